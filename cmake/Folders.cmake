@@ -1,0 +1,23 @@
+# folder_sources(<variable> <folder> [<excluded file or subfolder>...]): the sources in and below a folder.
+function(folder_sources variable folder)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${folder}/*.cpp)
+    foreach(excluded IN LISTS ARGN)
+        list(FILTER sources EXCLUDE REGEX "/${folder}/${excluded}(/|$)")
+    endforeach()
+    set(${variable} ${sources} PARENT_SCOPE)
+endfunction()
+
+# add_folder(<target> <folder> [EXCLUDE <file or subfolder>...] USES <library>...): a folder as a library.
+function(add_folder target folder)
+    cmake_parse_arguments(ARG "" "" "EXCLUDE;USES" ${ARGN})
+    folder_sources(sources ${folder} ${ARG_EXCLUDE})
+    if(sources)
+        add_library(${target} STATIC ${sources})
+        set(scope PUBLIC)
+    else()
+        add_library(${target} INTERFACE)
+        set(scope INTERFACE)
+    endif()
+    target_include_directories(${target} ${scope} ${PROJECT_SOURCE_DIR})
+    target_link_libraries(${target} ${scope} ${ARG_USES})
+endfunction()

@@ -1,0 +1,52 @@
+// Saved settings: an SQLite file with one table, settings(key, value). Changes are held in memory until a flush
+// writes them in one durable transaction.
+#pragma once
+
+#include "engine/core/Result.h"
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+class KeyValueStore {
+public:
+    /// Fails when another store has the file open. An unreadable file is set aside under another name.
+    static Result<std::unique_ptr<KeyValueStore>> open(const std::string& path);
+    /// A store that is never written to disk.
+    static std::unique_ptr<KeyValueStore> inMemory();
+    ~KeyValueStore();
+
+    bool getBool(std::string_view key, bool fallback = false) const;
+    int getInt(std::string_view key, int fallback = 0) const;
+    /// Any bytes, so this serves for raw data too.
+    std::string getString(std::string_view key, std::string_view fallback = {}) const;
+
+    void setBool(std::string_view key, bool value);
+    void setInt(std::string_view key, int value);
+    void setString(std::string_view key, std::string_view value);
+
+    /// A failure is logged and leaves the file as it was; the next flush tries the same changes again.
+    bool flush();
+
+    /// What the player should be told about opening the store; empty when all was well.
+    const std::string& getNotice() const { return m_notice; }
+
+private:
+    class File;
+
+    KeyValueStore();
+
+    std::unique_ptr<File> m_file;
+    std::map<std::string, std::string, std::less<>> m_values;
+    std::set<std::string> m_changedKeys;
+    std::string m_notice;
+};
+
+KeyValueStore& store();
+
+} // namespace engine
