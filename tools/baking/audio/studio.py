@@ -1,6 +1,8 @@
 """Mixing, reverb, loudness meters and the MP3 encoder."""
 
 import subprocess
+import tempfile
+import wave
 
 import numpy as np
 
@@ -98,6 +100,8 @@ def burst_loudness(samples):
 def write_mp3(samples, path):
     """LAME's header records the encoder's delay and padding, so a decoder gives back exactly these frames."""
     path.parent.mkdir(parents=True, exist_ok=True)
-    pcm = np.round(samples * 32767).astype("<i2").tobytes()
-    raw = ["-r", "-s", str(RATE / 1000), "--bitwidth", "16", "--signed", "--little-endian"]
-    subprocess.run(["lame", "--quiet", *raw, "-V3", "--noreplaygain", "-", path], input=pcm, check=True)
+    with tempfile.NamedTemporaryFile(suffix=".wav") as master:
+        with wave.open(master.name, "wb") as writer:
+            writer.setparams((2, 2, RATE, len(samples), "NONE", ""))
+            writer.writeframes(np.round(samples * 32767).astype("<i2").tobytes())
+        subprocess.run(["lame", "--quiet", "-V3", "--noreplaygain", master.name, path], check=True)
