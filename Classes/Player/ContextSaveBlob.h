@@ -1,0 +1,56 @@
+// The record that holds most of what the game remembers about the player, and its stored form: decimal numbers
+// separated by spaces, scrambled, in base64.
+#pragma once
+
+#include "Classes/Mission/Mission.h"
+#include "Classes/Player/BuyItems.h"
+
+#include <cstdint>
+
+inline constexpr int kMaxLives = 5;
+inline constexpr std::int64_t kSecondsPerDay = 86400;
+inline constexpr std::array kBossLevels{10, 20, 35, 50, 65, 80, 95, 110, 125, 140, 155, 170, 185, 200};
+
+/// The members are in the order in which they are stored. Times are seconds since the epoch.
+struct ContextSaveBlob {
+    /// Indexed by level id - 1.
+    using PerLevel = std::array<int, Mission::kMissionCount>;
+    using PerItem = std::array<int, kBuyItemTypeCount>;
+
+    int lives = kMaxLives;
+    /// Lives cost nothing until then.
+    std::int64_t lifeInfiniteEnd = 0;
+    std::int64_t lastLifeChangeTime = 0;
+    int goldCoin = 0;
+    int passedMaxMission = 0;
+    /// 0 at first, 1 once cloud data was seen, or the coins paid for the first login.
+    int facebookLoginCoinGived = 0;
+    bool isAdAllowed = true;
+    bool isFBAccountCollected = false;
+    std::int64_t lastExitGameTime = 0;
+    PerLevel missionGrades{};
+    PerLevel missionFailCounter{};
+    PerLevel missionSuccessCounter{};
+    PerLevel missionBaseEasyP{};
+    PerLevel missionCalculatedHardP{};
+    PerLevel missionHighScores{};
+    /// Owned units by item type.
+    std::map<int, int> propsPurchased;
+    PerItem propsActived{};
+    PerItem propGived{};
+    PerItem propsUnlockShowed{};
+    PerLevel missionTypes = defaultMissionTypes();
+    std::map<int, int> guideShowMap;
+
+    std::string toText() const;
+    /// False when the text ends early or is damaged; what came before the damage is kept. Values that cannot be
+    /// right at the time `now` are repaired.
+    bool readText(std::string_view text, std::int64_t now);
+
+    static std::string seal(std::string text);
+    /// Empty when the data is not base64.
+    static std::string unseal(std::string_view data);
+    static PerLevel defaultMissionTypes();
+
+    bool operator==(const ContextSaveBlob&) const = default;
+};

@@ -1,0 +1,29 @@
+// The desktop's stand-in for the network: one SQLite file in the data folder, shared by every profile that plays
+// there, also at the same time. Trouble with the file is logged and reported; it never ends the game.
+#pragma once
+
+#include <SQLiteCpp/SQLiteCpp.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+class NetworkDatabase {
+public:
+    using Work = std::function<void(SQLite::Database&)>;
+
+    /// `schema` creates the caller's tables if they do not exist. The file is opened on first use, and again after
+    /// a failure.
+    NetworkDatabase(const std::string& dataFolder, std::string schema);
+
+    /// Each runs the work in one transaction. False when it threw or the file failed, and then nothing was changed.
+    [[nodiscard]] bool read(const Work& work);
+    [[nodiscard]] bool write(const Work& work);
+
+private:
+    bool transact(const char* begin, const Work& work);
+
+    std::string m_path;
+    std::string m_schema;
+    std::unique_ptr<SQLite::Database> m_database;
+};
