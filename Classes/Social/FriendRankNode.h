@@ -1,0 +1,39 @@
+// A row of the friends ranking. A tap on it ticks it for the next round of hearts.
+#pragma once
+
+#include "Classes/Social/HeartButton.h"
+
+enum class FriendRankNodeType { Friend = 1, Self = 2 };
+
+class FriendRankNode : public engine::Widget {
+public:
+    static engine::Ref<FriendRankNode> create(FriendRankNodeType type, const SocialUserRef& user, int rank, int level) {
+        return engine::make<FriendRankNode>(type, user, rank, level);
+    }
+    bool init(FriendRankNodeType type, const SocialUserRef& user, int rank, int level);
+
+    const std::string& getProfileID() const { return m_profileId; }
+    FriendRankNodeType getUserType() const { return m_type; }
+
+    /// Whether the row may take part in a heart request. It does not turn true again by itself.
+    bool getSendLifeEnabled() const { return m_isSendLifeEnabled; }
+    void setSendLifeEnabled(bool enabled);
+    /// What the once-a-day rule says now.
+    bool isAllowSendLife() const;
+    bool isWaiting() const { return m_heart.isWaiting(); }
+
+    bool isSelected() const { return m_tick->isVisible(); }
+    void setSelected(bool selected) { m_tick->setVisible(selected && m_isSendLifeEnabled); }
+
+    void sendHeartToFriends();
+    void updatePhoto(const engine::Picture& photo);
+
+private:
+    void showRank(int rank);
+
+    std::string m_profileId;
+    FriendRankNodeType m_type = FriendRankNodeType::Friend;
+    bool m_isSendLifeEnabled = true;
+    engine::Ref<engine::Node> m_tick;
+    HeartButton m_heart;
+};
