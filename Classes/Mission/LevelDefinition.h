@@ -47,6 +47,9 @@ struct LevelDefinition {
     int totalRequireUnitNum = 0;
     /// A boss's settings by name.
     std::map<std::string, int> gameModeConfig;
+
+    /// Skips a kind that cannot be a goal. A kind named twice keeps its last count, while both go into the total.
+    void addGoal(int kind, int count);
 };
 
 /// Reads the text of a level file, which must say that it is the `expected` level. `path` goes into the error.

@@ -22,6 +22,9 @@ public:
     static constexpr int kChapterCount = 14;
     /// One for each kind of item that can be bought.
     static constexpr int kBoosterSlots = 11;
+    /// The top of the scale of `easyP` and `hardP`, and what one more failure adds to the first.
+    static constexpr int kMaxBias = 100;
+    static constexpr int kEasyPPerFailure = 6;
     /// How full the progress bar is at one, two and three stars.
     static constexpr std::array<float, 3> kStarMarks{0.5f, 0.75f, 0.9f};
 
@@ -36,7 +39,6 @@ public:
     /// A failure is logged and leaves this object as it was.
     bool LoadMission(int id);
     bool loadFromText(int id, std::string_view text);
-    void addGoal(int kind, int count);
     /// The history must outlive this object. Without one the level is neither eased nor hardened.
     void setPlayerHistory(const PlayerHistory* history);
 
@@ -104,6 +106,8 @@ public:
 
 private:
     bool areGoalsMet() const;
+    /// The mean share collected of each goal, from 0 to 1.
+    float getGoalProgress() const;
     float getFinishRatio() const;
     void awardStars(float percent);
 

@@ -158,13 +158,14 @@ public:
     void setIsRateShowedAfterOpenGame(bool value) { m_isRateShowedAfterOpenGame = value; }
 
 private:
-    void applySoundSwitches();
     void calculateLifeAfterInit();
     /// Stops the countdown once the lives are full.
     void gainLives(std::int64_t count);
+    void keepBest(ContextSaveBlob::PerLevel& results, int index, int result);
     void calculateMissionBaseEasyP();
     void calculateMissionBaseHardP();
     bool isIntroducedBy(BuyItemType type, int missionId) const;
+    void setItemFlag(ContextSaveBlob::PerItem& flags, BuyItemType type, int value);
 
     ContextSaveBlob m_record;
 

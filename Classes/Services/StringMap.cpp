@@ -1,5 +1,6 @@
 #include "Classes/Services/StringMap.h"
 
+#include "Classes/Mission/Saturate.h"
 #include "engine/core/Json.h"
 
 #include <cstdlib>
@@ -29,6 +30,5 @@ Result<StringMap> parseJsonObject(std::string_view text) {
 
 int intMember(const StringMap& map, const std::string& key) {
     const auto found = map.find(key);
-    const long long number = found == map.end() ? 0 : std::strtoll(found->second.c_str(), nullptr, 10);
-    return std::in_range<int>(number) ? static_cast<int>(number) : 0;
+    return found == map.end() ? 0 : saturate(std::strtoll(found->second.c_str(), nullptr, 10));
 }

@@ -16,5 +16,5 @@ inline constexpr std::string_view kNotAnObject = "not a JSON object";
 std::string toJsonObject(const StringMap& map);
 /// Fails unless the text is a JSON object. A member that is not a string reads as the empty string.
 engine::Result<StringMap> parseJsonObject(std::string_view text);
-/// The number that a member's text starts with; 0 when it starts with none that fits, or there is no such member.
+/// The number that a member's text starts with; 0 when it starts with none, or there is no such member.
 int intMember(const StringMap& map, const std::string& key);
