@@ -55,7 +55,7 @@ protected:
     engine::Ref<engine::Widget> bindCloseButton(std::string_view name);
     /// Swallows all input until the next show, for a dialog whose choice is made but which leaves later or by itself.
     void blockInput();
-    /// Puts turning rays of light in the place of the layout's image "guang".
+    /// Puts turning rays of light on the layout's empty image "guang".
     void lightGlow();
 
     engine::Widget& getLayout() const { return *m_layout; }
@@ -63,11 +63,12 @@ protected:
     engine::Widget& getPanel() const { return *m_panel; }
 
 private:
+    bool takesInput() const;
     void setClosing(bool closing);
-    engine::Action entrance();
+    engine::Action prepareEntrance();
     engine::Action departure() const;
     void finishClosing();
-    void leave();
+    void hideAtOnce();
 
     DialogStyle m_style;
     engine::Ref<engine::Widget> m_layout;

@@ -3,6 +3,9 @@
 
 #include "Classes/Dialogs/BaseDialog.h"
 
+namespace engine {
+class Label;
+}
 enum class BuyItemType;
 
 /// Asks the player to connect to the social network first. It is reused.
@@ -35,6 +38,9 @@ public:
 
     /// The owner calls this every frame.
     void updateTime();
+
+private:
+    engine::Ref<engine::Label> m_timer;
 };
 
 /// Asks for a rating in the store.

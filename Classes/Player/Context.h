@@ -52,6 +52,7 @@ public:
     void addGoldCoin(int count);
     /// The caller checks the balance.
     void useGoldCoin(int count) { addGoldCoin(-count); }
+    bool isFirstLoginGiftOnOffer() const { return m_record.facebookLoginCoinGived <= 0; }
     bool giveGoldCoinAfterFirstLogin();
     void setIsFacebookLoginCoinGived(bool given) { m_record.facebookLoginCoinGived = given; }
 
