@@ -3,6 +3,7 @@
 #include "Classes/Player/Context.h"
 #include "engine/core/KeyValueStore.h"
 #include "engine/core/Log.h"
+#include "engine/core/Notifications.h"
 #include "platform/Host.h"
 #include "platform/SocialPlugin.h"
 
@@ -118,6 +119,8 @@ void ParseCloudHelper::callBackUserDataGetSuccess(const std::string& profileId, 
     addUserGameLevelData(profileId, maxLevel);
     addUserGameData(profileId, gameJson, true);
     updateFriendDataState(profileId, RequestState::Answered);
+    if (!isPlayer(profileId))
+        notifications().post(kCloudFriendDataNotification);
 }
 
 void ParseCloudHelper::callBackUserDataGetFail(const std::string& profileId) {

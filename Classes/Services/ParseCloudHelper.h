@@ -8,6 +8,9 @@
 #include <span>
 #include <vector>
 
+/// Posted when the progress of someone other than the player has arrived.
+inline constexpr std::string_view kCloudFriendDataNotification = "ParseCloud_Data_Friend";
+
 class ParseCloudHelper : public engine::Singleton<ParseCloudHelper> {
 public:
     enum class RequestState { Requested, Answered };

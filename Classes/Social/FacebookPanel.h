@@ -53,8 +53,10 @@ private:
     void addObservers();
     void onUserDetails();
     void onPhoto(const FacebookPhotoNode& photo);
+    void showStoredFriends();
     void showCells(const std::vector<Standing>& standings);
     void addUserNodeToList(const engine::Ref<FacebookUserNode>& cell);
+    FacebookUserNode* findCell(const std::string& profileId) const;
     void updateFriendPhoto(const engine::Picture& photo, FacebookUserNode& cell) const;
 
     FacebookPanelType m_type = FacebookPanelType::MissionBefore;

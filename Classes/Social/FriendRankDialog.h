@@ -29,6 +29,7 @@ public:
     void sendSelectedMessages();
 
 private:
+    void onGroupSendFinished();
     void checkMessageListView();
 
     engine::Ref<engine::ListView> m_list;

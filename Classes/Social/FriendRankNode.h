@@ -21,6 +21,8 @@ public:
     /// What the once-a-day rule says now.
     bool isAllowSendLife() const;
     bool isWaiting() const { return m_heart.isWaiting(); }
+    /// While the dialog has a heart out to this friend, the row sends none of its own.
+    void setInGroupSend(bool included) { m_isInGroupSend = included; }
 
     bool isSelected() const { return m_tick->isVisible(); }
     void setSelected(bool selected) { m_tick->setVisible(selected && m_isSendLifeEnabled); }
@@ -34,6 +36,7 @@ private:
     std::string m_profileId;
     FriendRankNodeType m_type = FriendRankNodeType::Friend;
     bool m_isSendLifeEnabled = true;
+    bool m_isInGroupSend = false;
     engine::Ref<engine::Node> m_tick;
     HeartButton m_heart;
 };

@@ -3,12 +3,13 @@
 
 #include "engine/ui/Widget.h"
 
+
 namespace social {
 /// A row left the mailbox.
 inline constexpr std::string_view kMailReduceOne = "Notification_EmailNum_ReduceOne";
 } // namespace social
 
-class MailNode : public engine::Node {
+class MailNode : public engine::Widget {
 public:
     static engine::Ref<MailNode> create() { return engine::make<MailNode>(); }
     bool init();

@@ -1,0 +1,54 @@
+#include "Classes/Social/FacebookUserNode.h"
+
+#include "Classes/Player/Context.h"
+#include "Classes/Social/Photos.h"
+#include "Classes/Widgets/LayoutNode.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Text.h"
+
+using namespace engine;
+
+namespace {
+
+/// The photo is this much smaller than the head that holds it.
+constexpr float kPhotoMargin = 5;
+
+} // namespace
+
+bool FacebookUserNode::init(const std::string& profileId, std::string_view name, int score, int rank) {
+    m_profileId = profileId;
+    wrapLayout(*this, "FaceBookConnectedNode.ExportJson");
+    m_head = get("head");
+    get<Text>("font_name")->setText(name);
+    get<Label>("font_rank1")->setText(std::to_string(rank));
+    get<Label>("font_score")->setText(std::to_string(score));
+    m_heart.attach(*this, "sheart", [this] { sendHeartToFriends(); });
+    updateSendHeartState();
+    return true;
+}
+
+float FacebookUserNode::getPhotoWidth() const {
+    return m_head->getContentSize().width - kPhotoMargin;
+}
+
+float FacebookUserNode::getPhotoHeight() const {
+    return m_head->getContentSize().height - kPhotoMargin;
+}
+
+void FacebookUserNode::updatePhoto(const Picture& photo) {
+    if (photo.texture && !std::exchange(m_hasPhoto, true))
+        showPhoto(*m_head, photo);
+}
+
+void FacebookUserNode::updateSendHeartState() {
+    const SocialUserRef& player = socialPlugin().getCurrentUser();
+    const bool isPlayer = player && player->profileId == m_profileId;
+    get("own_card")->setVisible(isPlayer);
+    if (isPlayer)
+        m_heart.hide();
+    m_heart.setEnabled(Context::getInstance().isSendHeartAllowdForFriend(m_profileId));
+}
+
+void FacebookUserNode::sendHeartToFriends() {
+    m_heart.send(m_profileId, [this] { updateSendHeartState(); });
+}

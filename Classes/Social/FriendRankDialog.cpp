@@ -1,0 +1,77 @@
+#include "Classes/Social/FriendRankDialog.h"
+
+#include "Classes/Services/social/FacebookDelegateLayer.h"
+#include "Classes/Services/social/SocialRequests.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/ScrollView.h"
+
+#include <algorithm>
+
+using namespace engine;
+
+bool FriendRankDialog::init() {
+    initDialog("FriendRank.json", {.isReused = true});
+    m_list = get<ListView>("friend_listview");
+    m_selectAllBox = get<CheckBox>("checkbox");
+    bindCloseButton("close");
+    bindButton("send_btn", [this] { sendSelectedMessages(); });
+    bindButton("selectall_btn", [this] { checkAllMsg(!m_selectAllBox->isSelected()); });
+    bindButton("checkbox", [this] { checkAllMsg(m_selectAllBox->isSelected()); });
+    return true;
+}
+
+void FriendRankDialog::clearFriendsList() {
+    m_rows.clear();
+    m_list->removeAllItems();
+    m_selectAllBox->setSelected(false);
+    get("empty_note")->setVisible(true);
+}
+
+void FriendRankDialog::addFacebookFriend(const SocialUserRef& user, int rank, int level) {
+    const auto type = user == socialPlugin().getCurrentUser() ? FriendRankNodeType::Self : FriendRankNodeType::Friend;
+    const auto row = FriendRankNode::create(type, user, rank, level);
+    if (!row)
+        return;
+    m_list->insertItem(row, 0);
+    m_rows.push_back(row);
+    get("empty_note")->setVisible(false);
+}
+
+void FriendRankDialog::checkAllMsg(bool selected) {
+    m_selectAllBox->setSelected(selected);
+    for (const auto& row : m_rows)
+        row->setSelected(selected);
+}
+
+void FriendRankDialog::sendSelectedMessages() {
+    std::vector<std::string> friendIds;
+    for (const auto& row : m_rows)
+        if (row->isSelected() && row->isAllowSendLife() && !row->isWaiting())
+            friendIds.push_back(row->getProfileID());
+    if (friendIds.empty() || m_sending)
+        return;
+    const auto record = [friendIds](const auto&) {
+        for (const std::string& id : friendIds)
+            recordHeartGiven(id);
+    };
+    m_sending = FacebookDelegateLayer::getInstance().send(social::giveHeartsRequest(friendIds),
+                                                          {record, [this](SendOutcome) { onGroupSendFinished(); }});
+    if (m_sending)
+        for (const auto& row : m_rows)
+            row->setInGroupSend(std::ranges::count(friendIds, row->getProfileID()) > 0);
+}
+
+void FriendRankDialog::onGroupSendFinished() {
+    m_sending.end();
+    for (const auto& row : m_rows) {
+        row->setInGroupSend(false);
+        if (!row->isAllowSendLife())
+            row->setSendLifeEnabled(false);
+    }
+    checkMessageListView();
+}
+
+void FriendRankDialog::checkMessageListView() {
+    if (isOpen() && std::ranges::none_of(m_rows, &FriendRankNode::isAllowSendLife))
+        closePanel();
+}

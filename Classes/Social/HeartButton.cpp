@@ -1,0 +1,63 @@
+#include "Classes/Social/HeartButton.h"
+
+#include "Classes/Player/Context.h"
+#include "Classes/Services/StatHelper.h"
+#include "Classes/Services/social/FacebookDelegateLayer.h"
+#include "Classes/Services/social/SocialRequests.h"
+#include "Classes/Widgets/Tap.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr float kWaitingTurnTime = 1.f;
+
+} // namespace
+
+void recordHeartGiven(const std::string& friendId, std::size_t friendsReached) {
+    Context& context = Context::getInstance();
+    context.updateSendHeartTimeForFriend(friendId);
+    if (const Mission* mission = context.getCurrentMission())
+        StatHelper::getInstance().logSendHeart(mission->missionId,
+                                               FacebookDelegateLayer::getInstance().getCurrentUserProfileId(),
+                                               static_cast<int>(friendsReached));
+}
+
+void HeartButton::attach(const Node& layout, std::string_view buttonName, std::function<void()> tapped) {
+    m_button = layout.get<Widget>(buttonName);
+    m_waitingMark = layout.get("waiting");
+    bindTap(*m_button, std::move(tapped));
+    setWaiting(false);
+}
+
+void HeartButton::setEnabled(bool enabled) const {
+    m_button->setBright(enabled);
+    m_button->setTouchEnabled(enabled);
+}
+
+void HeartButton::send(const std::string& friendId, std::function<void()> sent) {
+    if (isWaiting())
+        return;
+    // This button may have been made while another's heart to the same friend was still out.
+    if (!Context::getInstance().isSendHeartAllowdForFriend(friendId))
+        return sent();
+    m_sending = FacebookDelegateLayer::getInstance().send(
+        social::giveHeartRequest(friendId),
+        {.record = [friendId](const auto& recipients) { recordHeartGiven(friendId, recipients.size()); },
+         .finished =
+             [this, sent = std::move(sent)](SendOutcome outcome) {
+                 setWaiting(false);
+                 if (outcome == SendOutcome::Sent)
+                     sent();
+             }});
+    if (m_sending)
+        setWaiting(true);
+}
+
+void HeartButton::setWaiting(bool waiting) const {
+    m_button->setVisible(!waiting);
+    m_waitingMark->setVisible(waiting);
+    m_waitingMark->stopAllActions();
+    if (waiting)
+        m_waitingMark->run(forever(rotateBy(kWaitingTurnTime, 360)));
+}

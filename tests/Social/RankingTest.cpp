@@ -1,0 +1,95 @@
+#include "Classes/Social/FriendRankDialog.h"
+#include "engine/ui/ScrollView.h"
+#include "tests/support/SocialTest.h"
+
+using namespace engine;
+using testing::ElementsAre;
+using testing::UnorderedElementsAre;
+
+namespace {
+
+class RankingTest : public SocialTest {
+protected:
+    /// The player is second.
+    void open(std::size_t friendCount) {
+        connectWithFriends(std::vector<int>(friendCount));
+        m_dialog->showPanel();
+        m_dialog->clearFriendsList();
+        SocialUsers users = network().friends;
+        if (!users.empty())
+            users.insert(users.begin() + 1, network().getCurrentUser());
+        for (int rank = static_cast<int>(users.size()); rank >= 1; --rank)
+            m_dialog->addFacebookFriend(users[rank - 1], rank, 215 - 15 * rank);
+        settle();
+    }
+
+    FriendRankNode& row(int rank) const {
+        return static_cast<FriendRankNode&>(*m_dialog->get<ListView>("friend_listview")->getItems().at(rank - 1));
+    }
+
+    Ref<FriendRankDialog> m_dialog = stage(FriendRankDialog::create());
+};
+
+TEST_F(RankingTest, WithoutFriendsItSaysSoAndSendsNothing) {
+    open(0);
+    robot().tap("selectall_btn");
+    robot().tap("send_btn");
+    EXPECT_TRUE(robot().find("empty_note"));
+    EXPECT_TRUE(network().sent.empty());
+    EXPECT_TRUE(m_dialog->isOpen());
+}
+
+TEST_F(RankingTest, OnlyFriendsWhoMayGetAHeartCanBeTicked) {
+    context().updateSendHeartTimeForFriend("f1");
+    open(12);
+    EXPECT_EQ(textOf(row(2), "name_lb"), "Robin Reed");
+    EXPECT_EQ(textOf(row(2), "level_lb"), "Level 185");
+    EXPECT_FALSE(row(2).get("sendheart")->isVisible());
+    EXPECT_FALSE(row(3).get<Widget>("sendheart")->isTouchEnabled());
+    EXPECT_TRUE(showsPhoto(row(13)));
+
+    robot().tap("selectall_btn");
+    robot().tap(row(4));
+    std::vector<bool> ticks;
+    for (int rank = 1; rank <= 5; ++rank)
+        ticks.push_back(row(rank).isSelected());
+    EXPECT_THAT(ticks, ElementsAre(true, false, false, false, true));
+}
+
+TEST_F(RankingTest, AGroupSendKeepsItsTicksWhenCancelledAndClosesWhenAllAreServed) {
+    open(3);
+    robot().tap("selectall_btn");
+    network().sendCode = SocialCode::SendCancelled;
+    robot().tap("send_btn");
+    settle();
+    EXPECT_TRUE(m_dialog->isOpen());
+    EXPECT_TRUE(row(1).isSelected());
+
+    network().sendCode = SocialCode::RequestSent;
+    robot().tap("send_btn");
+    settle();
+    EXPECT_THAT(network().sent.back().recipients, UnorderedElementsAre("f0", "f1", "f2"));
+    EXPECT_FALSE(network().sent.back().data.contains("FRIENDID"));
+    EXPECT_EQ(fakeHost().eventsNamed("SendHeart").size(), 3u);
+    EXPECT_FALSE(m_dialog->isVisible());
+}
+
+TEST_F(RankingTest, NoFriendGetsTwoHeartsFromARowAndAGroupTogether) {
+    open(3);
+    network().holdAnswers();
+    robot().tap("selectall_btn");
+    robot().tap(row(4));
+    robot().tap(*row(1).get("sendheart"));
+    robot().tap("send_btn");
+    robot().tap("send_btn");
+    robot().tap(*row(3).get("sendheart"));
+    network().releaseAnswers();
+    settle();
+    ASSERT_EQ(network().sent.size(), 2u);
+    EXPECT_THAT(network().sent[0].recipients, ElementsAre("f0"));
+    EXPECT_THAT(network().sent[1].recipients, ElementsAre("f1"));
+    EXPECT_FALSE(row(1).isSelected());
+    EXPECT_TRUE(m_dialog->isOpen());
+}
+
+} // namespace

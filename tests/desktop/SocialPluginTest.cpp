@@ -1,0 +1,200 @@
+#include "Classes/Player/Context.h"
+#include "Classes/Services/ParseCloudHelper.h"
+#include "Classes/Services/social/FacebookDelegateLayer.h"
+#include "Classes/Services/social/SocialRequests.h"
+#include "desktop/DesktopHost.h"
+#include "desktop/DesktopSocialPlugin.h"
+#include "desktop/social/Avatar.h"
+#include "engine/core/Notifications.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Text.h"
+#include "tests/support/EngineTest.h"
+
+#include <gmock/gmock.h>
+
+#include <filesystem>
+
+using namespace engine;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::Optional;
+
+namespace {
+
+/// Ann plays; the other members act on the network directly, as their own games would.
+class DesktopSocialTest : public EngineTest {
+protected:
+    DesktopSocialTest() { launch(tempFolder()); }
+
+    void launch(const std::string& dataFolder) {
+        loadSheets();
+        provide<Host>(std::make_unique<DesktopHost>(dataFolder, "ann"));
+        provide<SocialPlugin>(std::make_unique<DesktopSocialPlugin>(dataFolder, "ann"));
+        delegate();
+    }
+
+    static FacebookDelegateLayer& delegate() { return FacebookDelegateLayer::getInstance(); }
+    void settle() { robot().step(0.7f); }
+
+    void logIn() {
+        socialPlugin().logIn();
+        settle();
+    }
+
+    SocialNetwork member(const std::string& name) {
+        SocialNetwork network(tempFolder(), name);
+        EXPECT_TRUE(network.join());
+        return network;
+    }
+
+    SocialNetwork friendOfAnn(const std::string& name) {
+        member(name);
+        EXPECT_TRUE(member("ann").send({.type = SocialRequestType::Invite, .recipients = {name}}));
+        return member(name);
+    }
+
+    void send(SocialRequest request) {
+        m_outcome.reset();
+        m_sending = delegate().send(std::move(request), {.finished = [this](SendOutcome how) { m_outcome = how; }});
+        settle();
+    }
+
+    void tapAndSettle(std::string_view name) {
+        EXPECT_TRUE(robot().tap(name)) << name;
+        settle();
+    }
+
+    std::optional<SendOutcome> m_outcome;
+    Subscription m_sending;
+};
+
+TEST_F(DesktopSocialTest, ALoginSurvivesARestartAndALogoutToo) {
+    socialPlugin().logIn();
+    EXPECT_FALSE(socialPlugin().isSessionActive());
+    settle();
+    EXPECT_EQ(delegate().getCurrentUserProfileId(), "ann");
+    EXPECT_THAT(member("bo").getStrangers(), Optional(ElementsAre("ann")));
+
+    for (const bool expected : {true, false}) {
+        restart();
+        launch(tempFolder());
+        EXPECT_EQ(socialPlugin().isSessionActive(), expected);
+        socialPlugin().logOut();
+        settle();
+    }
+}
+
+TEST_F(DesktopSocialTest, WithNobodyToChooseItTellsHowToJoin) {
+    logIn();
+    send(social::inviteRequest());
+    tapAndSettle("chooser_ok");
+    EXPECT_EQ(m_outcome, SendOutcome::Cancelled);
+    send(social::askForHeartRequest());
+    EXPECT_TRUE(robot().find("chooser_nobody"));
+}
+
+TEST_F(DesktopSocialTest, AnInvitedMemberBecomesAFriendAtTheirNextLogin) {
+    const std::string odd = "o'; DROP TABLE members; --";
+    SocialNetwork invited = member(odd);
+    member("さくら");
+    logIn();
+    socialPlugin().fetchFriends();
+    send(social::inviteRequest());
+    const auto names = robot().findAll<Text>("member_name");
+    ASSERT_EQ(names.size(), 2u);
+    robot().tap(*names[names[0]->getText() == odd ? 0 : 1]);
+    tapAndSettle("chooser_send");
+    EXPECT_EQ(m_outcome, SendOutcome::Sent);
+    EXPECT_THAT(invited.getFriends(), Optional(IsEmpty()));
+
+    ASSERT_TRUE(invited.join());
+    EXPECT_THAT(invited.getFriends(), Optional(ElementsAre("ann")));
+    EXPECT_THAT(member("さくら").getFriends(), Optional(IsEmpty()));
+    robot().step(3);
+    ASSERT_EQ(delegate().getFriends().size(), 1u);
+    EXPECT_EQ(delegate().getFriends()[0]->profileId, odd);
+}
+
+TEST_F(DesktopSocialTest, HeartsAreAskedOfFriendsOnlyAndTheBackKeyGivesUp) {
+    member("stranger");
+    for (const char* name : {"bo", "Zoë", "さくら", "Maximiliana-Wolfeschlegelsteinhausen", "e", "f", "g", "h", "i", "j"})
+        friendOfAnn(name);
+    logIn();
+    send(social::askForHeartRequest());
+    tapAndSettle("chooser_all");
+    tapAndSettle("chooser_send");
+    EXPECT_EQ(delegate().getRequestRecipients().size(), 10u);
+    EXPECT_EQ(member("bo").getRequests()->at(0).data.at("TYPE"), "AskLife");
+
+    send(social::askForHeartRequest());
+    tapAndSettle("chooser_all");
+    robot().press(Key::Back);
+    settle();
+    EXPECT_EQ(m_outcome, SendOutcome::Cancelled);
+
+    send(social::giveHeartsRequest({"bo", "stranger"}));
+    EXPECT_EQ(m_outcome, SendOutcome::Failed);
+    EXPECT_EQ(member("bo").getRequests()->size(), 1u);
+    tapAndSettle("message_ok");
+    send(social::askForHeartRequest());
+}
+
+TEST_F(DesktopSocialTest, ARequestReachesOnlyItsReceiverAndWaitsUntilConsumed) {
+    SocialNetwork bo = friendOfAnn("bo");
+    SocialNetwork cy = friendOfAnn("cy");
+    logIn();
+    int reports = 0;
+    const auto observer = notifications().observe(social::kIncomingRequest, [&] { ++reports; });
+    ASSERT_TRUE(bo.send({.recipients = {"ann"}, .data = {{"SENDERID", "cy"}}}));
+    robot().step(7);
+    EXPECT_EQ(reports, 1);
+    const IncomingRequest request = social::getMailboxRequests().at(0);
+    EXPECT_EQ(request.sender->profileId, "bo");
+    EXPECT_THAT(cy.getRequests(), Optional(IsEmpty()));
+    EXPECT_FALSE(cy.setConsumed(request.id, true));
+
+    EXPECT_TRUE(socialPlugin().setRequestConsumed(request.id, true));
+    EXPECT_FALSE(socialPlugin().setRequestConsumed(request.id, true));
+    EXPECT_THAT(social::getMailboxRequests(), IsEmpty());
+    EXPECT_THAT(member("ann").getRequests(), Optional(IsEmpty()));
+}
+
+TEST_F(DesktopSocialTest, APhotoComesLateOnceAndFollowsFromTheName) {
+    const SocialUserRef bo = SocialNetwork::asFriend("bo");
+    std::vector<Picture> late;
+    const auto keep = [&](const SocialUserRef&, const Picture& photo) { late.push_back(photo); };
+    EXPECT_FALSE(socialPlugin().requestPhoto(bo, {}, keep));
+    settle();
+    EXPECT_TRUE(socialPlugin().requestPhoto(bo, {}, keep));
+    settle();
+    ASSERT_EQ(late.size(), 1u);
+    EXPECT_EQ(late[0].region, avatarFor("bo").region);
+    EXPECT_NE(late[0].region, avatarFor("ann").region);
+}
+
+TEST_F(DesktopSocialTest, WallPostsAreStoredUnderTheAuthor) {
+    logIn();
+    socialPlugin().postOnWall({"heading", "caption", "I won", "description", "picture", "page"});
+    settle();
+    SQLite::Database file(tempFolder() + "/network.db");
+    EXPECT_EQ(file.execAndGet("SELECT author || ': ' || message FROM wall_posts").getString(), "ann: I won");
+}
+
+TEST_F(DesktopSocialTest, AProfileWithoutItsStoreGetsItsProgressBackAtLogin) {
+    host().saveUserGameData("ann", 12, R"({"L3":"4500","totalLevel":"200"})", "{}");
+    settle();
+    logIn();
+    EXPECT_EQ(Context::getInstance().getPassedMaxMission(), 12);
+    EXPECT_EQ(Context::getInstance().getMissionHighScoreByID(3), 4500);
+}
+
+TEST_F(DesktopSocialTest, AnUnusableFileFailsTheLogin) {
+    restart();
+    std::filesystem::create_directories(tempFolder() + "/broken/network.db");
+    launch(tempFolder() + "/broken");
+    logIn();
+    EXPECT_FALSE(socialPlugin().isSessionActive());
+    EXPECT_EQ(robot().find<Label>("message_title")->getText(), "Login failed");
+}
+
+} // namespace
