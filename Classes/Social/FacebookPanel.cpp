@@ -7,6 +7,7 @@
 #include "Classes/Social/Photos.h"
 #include "Classes/Widgets/Tap.h"
 #include "engine/core/Notifications.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/ScrollView.h"
 
 using namespace engine;

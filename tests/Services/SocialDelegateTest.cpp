@@ -1,4 +1,5 @@
 #include "Classes/Services/social/SocialRequests.h"
+#include "engine/core/Log.h"
 #include "engine/core/WallClock.h"
 #include "tests/support/SocialTest.h"
 
