@@ -44,6 +44,8 @@ public:
     virtual Pixels capture(Engine& engine) = 0;
 };
 
+/// Reads "WxH". Nothing unless a window could have that size.
+std::optional<Size> parseSize(std::string_view text);
 /// The user's folder for a program's saved data.
 std::string userDataFolder(const std::string& program);
 /// The folder that holds the running executable.

@@ -2,7 +2,6 @@
 // creation, so a test that makes a new Engine starts from nothing.
 #pragma once
 
-#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <type_traits>

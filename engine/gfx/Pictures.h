@@ -47,9 +47,6 @@ public:
     /// A picture file stays in memory only while something uses it.
     Picture find(std::string_view name);
 
-    /// A plain white picture, for filling rectangles.
-    const Picture& white();
-
     /// The memory that the loaded sheets and picture files take.
     std::size_t getTextureBytes() const;
 
@@ -63,7 +60,6 @@ private:
     std::set<std::string, std::less<>> m_sheets;
     std::map<std::string, Picture, std::less<>> m_frames;
     std::map<std::string, std::weak_ptr<const Texture>, std::less<>> m_textures;
-    Picture m_white;
     std::array<std::uint32_t, 4> m_textureKey{};
 };
 

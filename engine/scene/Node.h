@@ -180,6 +180,7 @@ private:
     Color m_color;
     bool m_isVisible = true;
     bool m_isRunning = false;
+    bool m_hasFinishedEntering = false;
     int m_zOrder = 0;
     std::uint64_t m_arrival = 0;
     std::string m_name;

@@ -14,7 +14,7 @@ struct LayoutDescription {
     Json root;
 
     static Result<LayoutDescription> parse(std::string_view json);
-    Ref<Widget> build() const;
+    Result<Ref<Widget>> build() const;
 };
 
 } // namespace engine

@@ -25,6 +25,8 @@ protected:
     void setOffset(float offset);
     float getLowestOffset() const;
     void glideTo(float offset, float seconds, Ease curve);
+    /// The offset at which the view will come to rest.
+    float getDestination() const { return m_inner->hasActions() ? m_destination : getOffset(); }
 
     void onDragBegan(Vec2 world) override;
     bool onDragMoved(Vec2 world) override;
@@ -38,6 +40,7 @@ private:
     float m_fingerAtStart = 0;
     float m_offsetAtStart = 0;
     float m_velocity = 0;
+    float m_destination = 0;
     bool m_isDragging = false;
 };
 
