@@ -1,6 +1,7 @@
 #include "Classes/App/SceneNavigator.h"
 
 #include "Classes/App/FirstpageLayer.h"
+#include "Classes/Play/PlayLayer.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Director.h"
 
@@ -15,7 +16,7 @@ void SceneNavigator::showMap() {
 }
 
 void SceneNavigator::pushPlay() {
-    log::error("There is no play screen yet");
+    director().pushScene(PlayLayer::createScene());
 }
 
 void SceneNavigator::popPlay() {
