@@ -14,6 +14,7 @@ public:
 
     const std::string& getProfileID() const { return m_profileId; }
     FriendRankNodeType getUserType() const { return m_type; }
+    void setUserType(FriendRankNodeType type) { m_type = type; }
 
     /// Whether the row may take part in a heart request. It does not turn true again by itself.
     bool getSendLifeEnabled() const { return m_isSendLifeEnabled; }

@@ -54,6 +54,7 @@ void MailDialog::addInComingRequest(const IncomingRequest& request) {
                                        &FacebookDelegateLayer::getFriendsPhotoCallBackForMailBox))
         row->updatePhoto(*photo);
     m_list->insertItem(row, 0);
+    row->setIndex(static_cast<int>(m_rows.size()));
     m_rows.push_back(row);
     m_emptyNote->setVisible(false);
 }

@@ -15,6 +15,10 @@ public:
     bool init(const IncomingRequest& request);
 
     MailMsgType getMsgType() const { return m_type; }
+    void setMsgType(MailMsgType type) { m_type = type; }
+    /// How many rows the mailbox held when this one was added.
+    int getIndex() const { return m_index; }
+    void setIndex(int index) { m_index = index; }
     std::int64_t getRequestId() const { return m_request.id; }
     const std::string& getSenderID() const { return m_request.sender->profileId; }
 
@@ -27,5 +31,6 @@ public:
 private:
     IncomingRequest m_request;
     MailMsgType m_type = MailMsgType::Invite;
+    int m_index = 0;
     engine::Ref<engine::CheckBox> m_tickBox;
 };

@@ -1,19 +1,15 @@
-// The fixture for tests of the social side: a fake network and host, with the delegate listening.
+// The fixture for tests of the social side: a screen test with the delegate listening and a current level.
 #pragma once
 
 #include "Classes/Player/Context.h"
 #include "Classes/Services/social/FacebookDelegateLayer.h"
 #include "engine/core/Notifications.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Label.h"
 #include "engine/ui/Text.h"
-#include "tests/support/EngineTest.h"
-#include "tests/support/FakeHost.h"
-#include "tests/support/FakeSocialPlugin.h"
+#include "tests/support/ScreenTest.h"
 
 #include <gmock/gmock.h>
 
-class SocialTest : public EngineTest {
+class SocialTest : public ScreenTest {
 protected:
     static constexpr int kLevel = 7;
     static constexpr std::array kNames{"Ann Archer",
@@ -33,9 +29,6 @@ protected:
 
     /// What every run of the program needs; call it again after `restart`.
     void prepare() {
-        loadSheets();
-        FakeHost::install();
-        FakeSocialPlugin::install();
         delegate();
         auto mission = std::make_unique<Mission>();
         mission->missionId = kLevel;
@@ -67,9 +60,7 @@ protected:
         fakeHost().answerCloud();
     }
 
-    /// Long enough for any answer to arrive and any dialog to come to rest.
-    void settle() { robot().step(0.7f); }
-
+    using ScreenTest::textOf;
     /// The text of a label or an outline text.
     static std::string textOf(const engine::Node& holder, std::string_view name) {
         const auto label = holder.find<engine::Label>(name);
