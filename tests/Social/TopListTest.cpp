@@ -147,7 +147,7 @@ TEST_F(TopListTest, LatePhotosLandOnlyWhileTheScreenTakesThem) {
     EXPECT_FALSE(showsPhoto(*cellOf("f0")));
 
     delegate().setIsFBPhotosAllowUpdateMissionBefore(true);
-    FacebookDelegateLayer::getFriendsPhotoCallBack(network().friends[0], pictures().white(), "", "f0");
+    FacebookDelegateLayer::getFriendsPhotoCallBack(network().friends[0], pictures().find("icon.png"), "", "f0");
     EXPECT_TRUE(showsPhoto(*cellOf("f0")));
     EXPECT_FALSE(showsPhoto(*cellOf("me")));
 }
