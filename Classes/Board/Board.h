@@ -49,7 +49,7 @@ public:
     // Hints.
     bool showHint();
     void clearHint();
-    virtual void setIsHintEnabled(bool isEnabled);
+    void setIsHintEnabled(bool isEnabled);
     bool getIsHintShowing() const;
     /// Announces that there is no move, then reshuffles.
     void processNoPossibleMove();

@@ -1,0 +1,5 @@
+#include "tests/support/RandomPlay.h"
+
+TEST_F(RandomPlay, EveryMoveComesToASoundRest) {
+    playRandomLevels(8, {});
+}
