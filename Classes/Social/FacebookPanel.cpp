@@ -128,6 +128,9 @@ void FacebookPanel::showCells(const std::vector<Standing>& standings) {
     for (const auto& cell : std::exchange(m_cells, {}))
         cell->removeFromParent();
     m_connectedView->get("alone_note")->setVisible(standings.size() == 1);
+    const auto& pages = m_pageView->getPages();
+    for (std::size_t next = 1; next < pages.size(); ++next)
+        pages[next - 1]->get("next_page")->setVisible(standings.size() > next * kCellsPerPage);
 
     for (const Standing& standing : standings) {
         const SocialUser& user = *standing.user;

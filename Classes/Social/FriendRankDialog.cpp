@@ -17,13 +17,19 @@ bool FriendRankDialog::init() {
     bindButton("send_btn", [this] { sendSelectedMessages(); });
     bindButton("selectall_btn", [this] { checkAllMsg(!m_selectAllBox->isSelected()); });
     bindButton("checkbox", [this] { checkAllMsg(m_selectAllBox->isSelected()); });
+    startFrameStep();
     return true;
+}
+
+void FriendRankDialog::update(float) {
+    const auto ticked = std::ranges::count_if(m_rows, &FriendRankNode::isSelected);
+    const auto tickable = std::ranges::count_if(m_rows, &FriendRankNode::getSendLifeEnabled);
+    m_selectAllBox->setSelected(ticked > 0 && ticked == tickable);
 }
 
 void FriendRankDialog::clearFriendsList() {
     m_rows.clear();
     m_list->removeAllItems();
-    m_selectAllBox->setSelected(false);
     get("empty_note")->setVisible(true);
 }
 

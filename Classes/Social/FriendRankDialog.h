@@ -28,6 +28,8 @@ public:
     void checkAllMsg(bool selected);
     void sendSelectedMessages();
 
+    void update(float seconds) override;
+
 private:
     void onGroupSendFinished();
     void checkMessageListView();

@@ -54,6 +54,8 @@ TEST_F(RankingTest, OnlyFriendsWhoMayGetAHeartCanBeTicked) {
     for (int rank = 1; rank <= 5; ++rank)
         ticks.push_back(row(rank).isSelected());
     EXPECT_THAT(ticks, ElementsAre(true, false, false, false, true));
+    robot().stepFrame();
+    EXPECT_FALSE(m_dialog->get<CheckBox>("checkbox")->isSelected());
 }
 
 TEST_F(RankingTest, AGroupSendKeepsItsTicksWhenCancelledAndClosesWhenAllAreServed) {

@@ -117,7 +117,8 @@ TEST_F(DesktopSocialTest, AnInvitedMemberBecomesAFriendAtTheirNextLogin) {
 
 TEST_F(DesktopSocialTest, HeartsAreAskedOfFriendsOnlyAndTheBackKeyGivesUp) {
     member("stranger");
-    for (const char* name : {"bo", "Zoë", "さくら", "Maximiliana-Wolfeschlegelsteinhausen", "e", "f", "g", "h", "i", "j"})
+    for (const char* name :
+         {"bo", "Zoë", "さくら", "Maximiliana-Wolfeschlegelsteinhausen", "e", "f", "g", "h", "i", "j"})
         friendOfAnn(name);
     logIn();
     send(social::askForHeartRequest());
@@ -135,8 +136,6 @@ TEST_F(DesktopSocialTest, HeartsAreAskedOfFriendsOnlyAndTheBackKeyGivesUp) {
     send(social::giveHeartsRequest({"bo", "stranger"}));
     EXPECT_EQ(m_outcome, SendOutcome::Failed);
     EXPECT_EQ(member("bo").getRequests()->size(), 1u);
-    tapAndSettle("message_ok");
-    send(social::askForHeartRequest());
 }
 
 TEST_F(DesktopSocialTest, ARequestReachesOnlyItsReceiverAndWaitsUntilConsumed) {
