@@ -6,6 +6,8 @@
 #include "engine/core/WallClock.h"
 #include "engine/gfx/Pictures.h"
 
+#include <sanitizer/lsan_interface.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -25,10 +27,20 @@ std::string makeTempFolder() {
 }
 
 /// Lays the real assets into `folder` as links, so that a test can put its own among them.
-void mirrorAssets(const fs::path& folder) {
+void mirror(const fs::path& assets, const fs::path& folder) {
     fs::create_directories(folder);
-    for (const auto& entry : fs::directory_iterator(QUILLBROOK_ASSETS))
+    for (const auto& entry : fs::directory_iterator(assets))
         fs::create_symlink(entry.path(), folder / entry.path().filename());
+}
+
+std::unique_ptr<Window> openWindow(Size size) {
+#ifdef __SANITIZE_ADDRESS__
+    const __lsan::ScopedDisabler notOurLeaks; // the graphics driver keeps some of what it allocates as it loads
+#endif
+    auto window = Window::open({.size = size, .isOffscreen = true});
+    if (!window)
+        throw std::runtime_error(window.error());
+    return std::move(*window);
 }
 
 std::string screenshotName() {
@@ -47,7 +59,7 @@ EngineTest::EngineTest(bool rendersPixels) : m_folder(makeTempFolder()), m_rende
     });
     if (const char* size = std::getenv("QUILLBROOK_SIZE"))
         m_windowSize = parseSize(size).value_or(m_windowSize);
-    mirrorAssets(m_folder + "/assets");
+    mirror(QUILLBROOK_ASSETS, m_folder + "/assets");
     start();
 }
 
@@ -74,10 +86,7 @@ void EngineTest::restart(std::optional<Size> windowSize) {
 void EngineTest::start() {
     EngineSetup setup{m_folder + "/assets", m_windowSize};
     if (m_rendersPixels || screenshotFolder()) {
-        auto window = Window::open({.size = m_windowSize, .isOffscreen = true});
-        if (!window)
-            throw std::runtime_error(window.error());
-        m_window = std::move(*window);
+        m_window = openWindow(m_windowSize);
         setup = m_window->makeSetup(setup.assetsFolder);
     }
     setup.store = std::move(*KeyValueStore::open(m_folder + "/profiles/player.db"));
@@ -105,7 +114,7 @@ void EngineTest::writeAsset(const std::string& name, std::string_view content) {
     const fs::path first = m_folder + "/assets/music";
     if (fs::is_symlink(first)) {
         fs::remove(first);
-        fs::copy(QUILLBROOK_ASSETS "/music", first, fs::copy_options::recursive | fs::copy_options::create_symlinks);
+        mirror(QUILLBROOK_ASSETS "/music", first);
     }
     const fs::path file = first / name;
     fs::create_directories(file.parent_path());

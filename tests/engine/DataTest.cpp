@@ -1,0 +1,99 @@
+#include "engine/core/Json.h"
+#include "engine/core/Text.h"
+#include "tests/support/EngineTest.h"
+
+#include <sys/resource.h>
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+
+using namespace engine;
+
+namespace {
+
+TEST(TextTest, Base64MatchesThePublishedVectors) {
+    for (const auto& [bytes, text] :
+         {std::pair("", ""), {"f", "Zg=="}, {"fo", "Zm8="}, {"foobar", "Zm9vYmFy"}, {"\xff\xfe", "//4="}}) {
+        EXPECT_EQ(encodeBase64(bytes), text);
+        EXPECT_EQ(decodeBase64(text), bytes);
+    }
+    EXPECT_FALSE(decodeBase64("Zm9v!"));
+}
+
+TEST(TextTest, Utf8SurvivesAndMalformedBytesAreReplaced) {
+    EXPECT_EQ(decodeUtf8("aé川🙂"), U"aé川🙂");
+    EXPECT_EQ(encodeUtf8(U"aé川🙂"), "aé川🙂");
+    EXPECT_EQ(decodeUtf8("\xc0\x80 \x80 \xed\xa0\x80 \xe5z"), U"\ufffd \ufffd \ufffd \ufffdz");
+}
+
+TEST(JsonTest, AnyQuestionIsSafe) {
+    const std::string text = R"({"b":[1,2.5,"x\"",true,null],"a":4294967296})";
+    const Json json = *Json::parse(text);
+    EXPECT_EQ(json.dump(), text);
+    EXPECT_EQ(json["b"].at(0).asInt(), 1);
+    for (const Json* wrong : {&json["a"], &json["b"], &json["b"].at(1), &json["b"].at(9)["c"].at(0)})
+        EXPECT_EQ(wrong->asInt(-1), -1);
+    EXPECT_FALSE(Json::parse(std::string(100000, '[') + std::string(100000, ']')));
+    EXPECT_FALSE(Json::parse("0.00001e-2147483647"));
+}
+
+using StoreTest = EngineTest;
+
+TEST_F(StoreTest, KeepsWhatWasFlushed) {
+    const std::string bytes("a\0\xff'; --", 7);
+    store().setString("raw", bytes);
+    store().setInt("count", -3);
+    ASSERT_TRUE(store().flush());
+    store().setBool("unflushed", true);
+    restart();
+    EXPECT_EQ(store().getString("raw"), bytes);
+    EXPECT_EQ(store().getInt("count"), -3);
+    EXPECT_EQ(store().getInt("raw", 7), 7);
+    EXPECT_FALSE(store().getBool("unflushed"));
+}
+
+TEST_F(StoreTest, RefusesASecondGame) {
+    const auto second = KeyValueStore::open(tempFolder() + "/profiles/player.db");
+    ASSERT_FALSE(second);
+    EXPECT_NE(second.error().find("another running game"), std::string::npos);
+}
+
+TEST_F(StoreTest, SetsAnUnreadableFileAsideAndSaysSo) {
+    const std::string path = tempFolder() + "/broken.db";
+    for (const char* aside : {".unreadable", ".unreadable-2"}) {
+        std::ofstream(path) << std::string(500, 'x');
+        const auto opened = KeyValueStore::open(path);
+        ASSERT_TRUE(opened);
+        EXPECT_NE((*opened)->getNotice().find(aside), std::string::npos);
+        EXPECT_EQ(std::filesystem::file_size(path + aside), 500u);
+        (*opened)->setInt("fresh", 1);
+        EXPECT_TRUE((*opened)->flush());
+    }
+}
+
+TEST_F(StoreTest, AFullDiskLeavesTheLastGoodStateAndTheNextFlushTriesAgain) {
+    const auto flushOnAFullDisk = [] {
+        rlimit usual{};
+        getrlimit(RLIMIT_FSIZE, &usual);
+        const rlimit tight{20'000, usual.rlim_max};
+        std::signal(SIGXFSZ, SIG_IGN);
+        setrlimit(RLIMIT_FSIZE, &tight);
+        store().setInt("gold", store().getInt("gold") + 1);
+        store().setString("large", std::string(100'000, 'x'));
+        EXPECT_FALSE(store().flush());
+        setrlimit(RLIMIT_FSIZE, &usual);
+    };
+    store().setInt("gold", 10);
+    store().flush();
+    flushOnAFullDisk();
+    restart();
+    EXPECT_EQ(store().getInt("gold"), 10);
+
+    flushOnAFullDisk();
+    EXPECT_TRUE(store().flush());
+    restart();
+    EXPECT_EQ(store().getInt("gold"), 11);
+}
+
+} // namespace
