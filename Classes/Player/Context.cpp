@@ -37,7 +37,7 @@ void storeAtOnce(std::string_view key, std::string_view value) {
 
 Context::Context() {
     const std::int64_t now = wallClock().seconds();
-    m_record.lastExitGameTime = now;
+    m_record.m_lastExitGameTime = now;
 
     m_version = store().getInt(kVersionKey, m_version);
     m_isRateAllowed = store().getBool(kRateKey, true);
@@ -52,7 +52,7 @@ Context::Context() {
     }
     calculateLifeAfterInit();
     calculateMissionBaseEasyP();
-    log::info("lastExitGame {}l", m_record.lastExitGameTime);
+    log::info("lastExitGame {}l", m_record.m_lastExitGameTime);
 }
 
 void Context::Save() {
@@ -71,22 +71,22 @@ void Context::setCurrentMission(std::unique_ptr<Mission> mission) {
 }
 
 void Context::addGoldCoin(int count) {
-    m_record.goldCoin = saturatedSum(m_record.goldCoin, count);
+    m_record.m_goldCoin = saturatedSum(m_record.m_goldCoin, count);
     Save();
 }
 
 bool Context::giveGoldCoinAfterFirstLogin() {
-    if (!m_firstLoginGiftFlag || m_record.facebookLoginCoinGived > 0)
+    if (!m_firstLoginGiftFlag || m_record.m_facebookLoginCoinGived > 0)
         return false;
     log::info("First Loginto FB, give 20 gold coin!");
-    m_record.facebookLoginCoinGived = kFirstLoginGift;
+    m_record.m_facebookLoginCoinGived = kFirstLoginGift;
     addGoldCoin(kFirstLoginGift);
     return true;
 }
 
 int Context::getGuideShow(int stepId) const {
-    const auto found = m_record.guideShowMap.find(stepId);
-    if (found == m_record.guideShowMap.end()) {
+    const auto found = m_record.m_guideShowMap.find(stepId);
+    if (found == m_record.m_guideShowMap.end()) {
         log::info("getGuideShow, not find");
         return 0;
     }
@@ -95,7 +95,7 @@ int Context::getGuideShow(int stepId) const {
 }
 
 void Context::updateGuideShow(int stepId, int value) {
-    m_record.guideShowMap[stepId] = value;
+    m_record.m_guideShowMap[stepId] = value;
     Save();
 }
 
@@ -157,15 +157,15 @@ bool Context::getIsRateAllowed() const {
 }
 
 bool Context::getIsAdAllowed() const {
-    return m_currentMission && m_currentMission->missionId > 0 && m_record.isAdAllowed;
+    return m_currentMission && m_currentMission->missionId > 0 && m_record.m_isAdAllowed;
 }
 
 void Context::setIsAdAllowed(bool allowed) {
-    m_record.isAdAllowed = allowed;
+    m_record.m_isAdAllowed = allowed;
     Save();
 }
 
 void Context::setLastExitGameTime(std::int64_t time) {
-    m_record.lastExitGameTime = time;
+    m_record.m_lastExitGameTime = time;
     Save();
 }

@@ -27,8 +27,8 @@ public:
     void setCurrentMission(std::unique_ptr<Mission> mission);
 
     // Lives.
-    int getLives() const { return m_record.lives; }
-    bool hasFullLives() const { return m_record.lives >= kMaxLives; }
+    int getLives() const { return m_record.m_lives; }
+    bool hasFullLives() const { return m_record.m_lives >= kMaxLives; }
     bool hasInfiniteLives() const;
     /// False when there is none to spend.
     bool useLife();
@@ -43,22 +43,22 @@ public:
     bool addLife(int count);
     /// Does not save.
     void addLifeInfiniteTime(std::int64_t seconds);
-    std::int64_t getLifeInfiniteEnd() const { return m_record.lifeInfiniteEnd; }
+    std::int64_t getLifeInfiniteEnd() const { return m_record.m_lifeInfiniteEnd; }
     std::int64_t getLifeCountDownTimer() const { return m_lifeCountDownTimer; }
     void setLifeCountDownTimer(std::int64_t seconds) { m_lifeCountDownTimer = seconds; }
 
     // Gold.
-    int getGoldCoin() const { return m_record.goldCoin; }
+    int getGoldCoin() const { return m_record.m_goldCoin; }
     void addGoldCoin(int count);
     /// The caller checks the balance.
     void useGoldCoin(int count) { addGoldCoin(-count); }
-    bool isFirstLoginGiftOnOffer() const { return m_record.facebookLoginCoinGived <= 0; }
+    bool isFirstLoginGiftOnOffer() const { return m_record.m_facebookLoginCoinGived <= 0; }
     bool giveGoldCoinAfterFirstLogin();
-    void setIsFacebookLoginCoinGived(bool given) { m_record.facebookLoginCoinGived = given; }
+    void setIsFacebookLoginCoinGived(bool given) { m_record.m_facebookLoginCoinGived = given; }
 
     // Progress. Getters take a level id, from 1, and give 0 for one that names no level. The `update` operations
     // take an index, from 0, and ignore one that is out of range.
-    int getPassedMaxMission() const override { return m_record.passedMaxMission; }
+    int getPassedMaxMission() const override { return m_record.m_passedMaxMission; }
     /// Never lowers it.
     void setPassedMaxMission(int missionId);
     /// Takes in the highest level passed according to the cloud.
@@ -68,7 +68,7 @@ public:
     /// A MissionMode as a number.
     int getMissionTypeByID(int missionId) const;
     bool isBossMission(int missionId) const;
-    const ContextSaveBlob::PerLevel& getMissionHighScores() const { return m_record.missionHighScores; }
+    const ContextSaveBlob::PerLevel& getMissionHighScores() const { return m_record.m_missionHighScores; }
     /// These two keep the better result.
     void updateMissionGrades(int index, int stars);
     void updateMissionHighScores(int index, int score);
@@ -96,8 +96,8 @@ public:
     void updatePropsUnlockShowed(BuyItemType type, int value);
     /// How many units the player owns.
     int getPropCount(BuyItemType type) const;
-    const std::map<int, int>& getPropsPurchased() const { return m_record.propsPurchased; }
-    const ContextSaveBlob::PerItem& getPropsActived() const { return m_record.propsActived; }
+    const std::map<int, int>& getPropsPurchased() const { return m_record.m_propsPurchased; }
+    const ContextSaveBlob::PerItem& getPropsActived() const { return m_record.m_propsActived; }
     void addPropsPurchased(BuyItemType type, int count);
     void usePropsPurchased(BuyItemType type, int count);
     void updatePropsPurchased(BuyItemType type, int count);
@@ -110,7 +110,7 @@ public:
     // Tutorial.
     int getGuideShow(int stepId) const;
     void updateGuideShow(int stepId, int value);
-    const std::map<int, int>& getGuideShowMap() const { return m_record.guideShowMap; }
+    const std::map<int, int>& getGuideShowMap() const { return m_record.m_guideShowMap; }
 
     // Friends.
     std::string getInviteFriendStateInfo() const;
@@ -131,14 +131,14 @@ public:
     void setIsRateAllowed(bool allowed) { m_isRateAllowed = allowed; }
     /// Ads are shown only around a level, and only until the first purchase.
     bool getIsAdAllowed() const;
-    bool getIsAdFreeTipAllowed() const { return m_record.isAdAllowed; }
+    bool getIsAdFreeTipAllowed() const { return m_record.m_isAdAllowed; }
     /// Saves.
     void setIsAdAllowed(bool allowed);
-    std::int64_t getLastExitGameTime() const { return m_record.lastExitGameTime; }
+    std::int64_t getLastExitGameTime() const { return m_record.m_lastExitGameTime; }
     /// Saves.
     void setLastExitGameTime(std::int64_t time);
-    bool getIsFBAccountCollected() const { return m_record.isFBAccountCollected; }
-    void setIsFBAccountCollected(bool value) { m_record.isFBAccountCollected = value; }
+    bool getIsFBAccountCollected() const { return m_record.m_isFBAccountCollected; }
+    void setIsFBAccountCollected(bool value) { m_record.m_isFBAccountCollected = value; }
     int getGameOpenCounter() const { return m_gameOpenCounter; }
     void setGameOpenCounter(int value) { m_gameOpenCounter = value; }
 

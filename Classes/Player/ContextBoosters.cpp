@@ -19,11 +19,11 @@ std::string useCounterKey(BuyItemType type) {
 } // namespace
 
 bool Context::isMissionBoosterUnLock(BuyItemType type, int missionId) const {
-    return isBuyItemType(type) && g_buyItemUnlockLevelArray[type] <= std::max(missionId, m_record.passedMaxMission);
+    return isBuyItemType(type) && g_buyItemUnlockLevelArray[type] <= std::max(missionId, m_record.m_passedMaxMission);
 }
 
 bool Context::isIntroducedBy(BuyItemType type, int missionId) const {
-    return isBuyItemType(type) && g_buyItemUnlockLevelArray[type] == missionId && m_record.passedMaxMission < missionId;
+    return isBuyItemType(type) && g_buyItemUnlockLevelArray[type] == missionId && m_record.m_passedMaxMission < missionId;
 }
 
 bool Context::isMissionBoosterFirstUnLock(BuyItemType type, int missionId) const {
@@ -31,19 +31,19 @@ bool Context::isMissionBoosterFirstUnLock(BuyItemType type, int missionId) const
 }
 
 bool Context::isMissionBoosterFirstUnLockNotShow(BuyItemType type, int missionId) const {
-    return isIntroducedBy(type, missionId) && m_record.propsUnlockShowed[toIndex(type)] < 1;
+    return isIntroducedBy(type, missionId) && m_record.m_propsUnlockShowed[toIndex(type)] < 1;
 }
 
 bool Context::isPropGived(BuyItemType type) const {
-    return isBuyItemType(type) && m_record.propGived[toIndex(type)] > 0;
+    return isBuyItemType(type) && m_record.m_propGived[toIndex(type)] > 0;
 }
 
 void Context::updatePropGived(BuyItemType type, int value) {
-    setItemFlag(m_record.propGived, type, value);
+    setItemFlag(m_record.m_propGived, type, value);
 }
 
 void Context::updatePropsUnlockShowed(BuyItemType type, int value) {
-    setItemFlag(m_record.propsUnlockShowed, type, value);
+    setItemFlag(m_record.m_propsUnlockShowed, type, value);
 }
 
 void Context::setItemFlag(ContextSaveBlob::PerItem& flags, BuyItemType type, int value) {
@@ -54,12 +54,12 @@ void Context::setItemFlag(ContextSaveBlob::PerItem& flags, BuyItemType type, int
 }
 
 int Context::getPropCount(BuyItemType type) const {
-    const auto found = m_record.propsPurchased.find(toIndex(type));
-    return found == m_record.propsPurchased.end() ? 0 : found->second;
+    const auto found = m_record.m_propsPurchased.find(toIndex(type));
+    return found == m_record.m_propsPurchased.end() ? 0 : found->second;
 }
 
 void Context::addPropsPurchased(BuyItemType type, int count) {
-    if (m_record.propsPurchased.contains(toIndex(type)))
+    if (m_record.m_propsPurchased.contains(toIndex(type)))
         log::info("addPropsPurchased, key={}, num={}", toIndex(type), getPropCount(type));
     else
         log::info("addPropsPurchased, not find add one");
@@ -67,7 +67,7 @@ void Context::addPropsPurchased(BuyItemType type, int count) {
 }
 
 void Context::usePropsPurchased(BuyItemType type, int count) {
-    if (const auto found = m_record.propsPurchased.find(toIndex(type)); found != m_record.propsPurchased.end()) {
+    if (const auto found = m_record.m_propsPurchased.find(toIndex(type)); found != m_record.m_propsPurchased.end()) {
         found->second = saturatedSum(found->second, -count);
         log::info("usePropsPurchased key={}, num={}", found->first, found->second);
     } else {
@@ -79,7 +79,7 @@ void Context::usePropsPurchased(BuyItemType type, int count) {
 void Context::updatePropsPurchased(BuyItemType type, int count) {
     if (!isBuyItemType(type))
         return;
-    m_record.propsPurchased[toIndex(type)] = count;
+    m_record.m_propsPurchased[toIndex(type)] = count;
     Save();
 }
 

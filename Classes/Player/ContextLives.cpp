@@ -8,20 +8,20 @@
 using namespace engine;
 
 bool Context::hasInfiniteLives() const {
-    return m_record.lifeInfiniteEnd > wallClock().seconds();
+    return m_record.m_lifeInfiniteEnd > wallClock().seconds();
 }
 
 bool Context::useLife() {
     if (hasInfiniteLives())
         return true;
-    if (m_record.lives <= 0)
+    if (m_record.m_lives <= 0)
         return false;
 
-    --m_record.lives;
-    m_record.lastLifeChangeTime = wallClock().seconds();
+    --m_record.m_lives;
+    m_record.m_lastLifeChangeTime = wallClock().seconds();
     if (m_lifeCountDownTimer <= 0) {
         m_lifeCountDownTimer = kSecondsPerLife;
-        m_lifeTimerReference = m_record.lastLifeChangeTime;
+        m_lifeTimerReference = m_record.m_lastLifeChangeTime;
     }
     Save();
     return true;
@@ -40,7 +40,7 @@ void Context::countDownLifeTimer() {
     const std::int64_t regained = (kSecondsPerLife - m_lifeCountDownTimer) / kSecondsPerLife;
     m_lifeCountDownTimer += regained * kSecondsPerLife;
     gainLives(regained);
-    m_record.lastLifeChangeTime = now;
+    m_record.m_lastLifeChangeTime = now;
     Save();
 }
 
@@ -49,14 +49,14 @@ void Context::calculateLifeAfterInit() {
         return;
 
     const std::int64_t now = wallClock().seconds();
-    const std::int64_t away = std::max<std::int64_t>(now - m_record.lastLifeChangeTime, 0);
+    const std::int64_t away = std::max<std::int64_t>(now - m_record.m_lastLifeChangeTime, 0);
     const std::int64_t regained = away / kSecondsPerLife;
-    log::info("saved Life {}, add life {}", m_record.lives, regained);
+    log::info("saved Life {}, add life {}", m_record.m_lives, regained);
     m_lifeCountDownTimer = kSecondsPerLife - away % kSecondsPerLife;
     m_lifeTimerReference = now;
     if (regained > 0) {
         gainLives(regained);
-        m_record.lastLifeChangeTime = now;
+        m_record.m_lastLifeChangeTime = now;
         Save();
     }
 }
@@ -68,7 +68,7 @@ std::string Context::getLifeCountTimerStr() const {
 bool Context::addLifeToFull() {
     if (!hasFullLives()) {
         gainLives(kMaxLives);
-        m_lifeTimerReference = m_record.lastLifeChangeTime = wallClock().seconds();
+        m_lifeTimerReference = m_record.m_lastLifeChangeTime = wallClock().seconds();
         Save();
     }
     return true;
@@ -77,25 +77,25 @@ bool Context::addLifeToFull() {
 bool Context::receiveLifeFromFriends(int count) {
     if (hasFullLives())
         return false;
-    const bool overflows = count > kMaxLives - m_record.lives;
+    const bool overflows = count > kMaxLives - m_record.m_lives;
     gainLives(count);
     Save();
     return overflows;
 }
 
 bool Context::addLife(int count) {
-    if (m_record.lives > 0)
+    if (m_record.m_lives > 0)
         return false;
     gainLives(count);
     return true;
 }
 
 void Context::addLifeInfiniteTime(std::int64_t seconds) {
-    m_record.lifeInfiniteEnd = std::max(m_record.lifeInfiniteEnd, wallClock().seconds()) + seconds;
+    m_record.m_lifeInfiniteEnd = std::max(m_record.m_lifeInfiniteEnd, wallClock().seconds()) + seconds;
 }
 
 void Context::gainLives(std::int64_t count) {
-    m_record.lives = static_cast<int>(std::clamp<std::int64_t>(m_record.lives + count, 0, kMaxLives));
+    m_record.m_lives = static_cast<int>(std::clamp<std::int64_t>(m_record.m_lives + count, 0, kMaxLives));
     if (hasFullLives())
         m_lifeCountDownTimer = 0;
 }

@@ -37,7 +37,7 @@ int stepBias(int bias, int step) {
 void Context::setPassedMaxMission(int missionId) {
     // A level beyond the last would pass for tampering at the next launch.
     const int passed = std::min(missionId, Mission::kMissionCount);
-    m_record.passedMaxMission = std::max({m_record.passedMaxMission, passed, m_storedPassedMaxMission});
+    m_record.m_passedMaxMission = std::max({m_record.m_passedMaxMission, passed, m_storedPassedMaxMission});
     Save();
 }
 
@@ -45,24 +45,24 @@ void Context::setStoredPassedMaxMission(int missionId) {
     if (missionId < m_storedPassedMaxMission || missionId > Mission::kMissionCount)
         return;
     m_storedPassedMaxMission = missionId;
-    if (m_record.passedMaxMission >= missionId)
+    if (m_record.m_passedMaxMission >= missionId)
         return;
 
-    log::info("更新本地的PassedMaxMission {}, {}", m_record.passedMaxMission, missionId);
+    log::info("更新本地的PassedMaxMission {}, {}", m_record.m_passedMaxMission, missionId);
     setPassedMaxMission(missionId);
     notifications().post(kCloudMaxLevelNotification);
 }
 
 int Context::getMissionGradeByID(int missionId) const {
-    return valueFor(m_record.missionGrades, missionId);
+    return valueFor(m_record.m_missionGrades, missionId);
 }
 
 int Context::getMissionHighScoreByID(int missionId) const {
-    return valueFor(m_record.missionHighScores, missionId);
+    return valueFor(m_record.m_missionHighScores, missionId);
 }
 
 int Context::getMissionTypeByID(int missionId) const {
-    return valueFor(m_record.missionTypes, missionId);
+    return valueFor(m_record.m_missionTypes, missionId);
 }
 
 bool Context::isBossMission(int missionId) const {
@@ -70,11 +70,11 @@ bool Context::isBossMission(int missionId) const {
 }
 
 void Context::updateMissionGrades(int index, int stars) {
-    keepBest(m_record.missionGrades, index, stars);
+    keepBest(m_record.m_missionGrades, index, stars);
 }
 
 void Context::updateMissionHighScores(int index, int score) {
-    keepBest(m_record.missionHighScores, index, score);
+    keepBest(m_record.m_missionHighScores, index, score);
 }
 
 void Context::keepBest(ContextSaveBlob::PerLevel& results, int index, int result) {
@@ -87,12 +87,12 @@ void Context::keepBest(ContextSaveBlob::PerLevel& results, int index, int result
 void Context::updateMissionTypes(int index, MissionMode mode) {
     if (!isMissionIndex(index))
         return;
-    m_record.missionTypes[index] = static_cast<int>(mode);
+    m_record.m_missionTypes[index] = static_cast<int>(mode);
     Save();
 }
 
 bool Context::synchronizeHighScoreWithCloudData(const std::vector<int>& scores) {
-    auto& best = m_record.missionHighScores;
+    auto& best = m_record.m_missionHighScores;
     const auto before = best;
     for (std::size_t index = 0; index < std::min(scores.size(), best.size()); ++index)
         best[index] = std::max(best[index], scores[index]);
@@ -103,32 +103,32 @@ bool Context::synchronizeHighScoreWithCloudData(const std::vector<int>& scores) 
 }
 
 int Context::getMissionFailCounter(int missionId) const {
-    return valueFor(m_record.missionFailCounter, missionId);
+    return valueFor(m_record.m_missionFailCounter, missionId);
 }
 
 int Context::getMissionSuccessCounter(int missionId) const {
-    return valueFor(m_record.missionSuccessCounter, missionId);
+    return valueFor(m_record.m_missionSuccessCounter, missionId);
 }
 
 int Context::getMissionBaseEasyP(int missionId) const {
-    return valueFor(m_record.missionBaseEasyP, missionId);
+    return valueFor(m_record.m_missionBaseEasyP, missionId);
 }
 
 int Context::getMissionCalculatedHardP(int missionId) const {
-    return valueFor(m_record.missionCalculatedHardP, missionId);
+    return valueFor(m_record.m_missionCalculatedHardP, missionId);
 }
 
 void Context::setMissionBaseEasyP(int missionId, int value) {
     if (Mission::isMissionId(missionId))
-        m_record.missionBaseEasyP[missionId - 1] = value;
+        m_record.m_missionBaseEasyP[missionId - 1] = value;
 }
 
 void Context::addMissionFailCounter(int missionId) {
     if (!Mission::isMissionId(missionId))
         return;
-    int& failures = m_record.missionFailCounter[missionId - 1];
-    int& easyP = m_record.missionBaseEasyP[missionId - 1];
-    int& hardP = m_record.missionCalculatedHardP[missionId - 1];
+    int& failures = m_record.m_missionFailCounter[missionId - 1];
+    int& easyP = m_record.m_missionBaseEasyP[missionId - 1];
+    int& hardP = m_record.m_missionCalculatedHardP[missionId - 1];
 
     failures = saturatedSum(failures, 1);
     if (easyP > 0)
@@ -141,27 +141,27 @@ void Context::addMissionFailCounter(int missionId) {
 void Context::addMissionSuccessCounter(int missionId) {
     if (!Mission::isMissionId(missionId))
         return;
-    int& wins = m_record.missionSuccessCounter[missionId - 1];
+    int& wins = m_record.m_missionSuccessCounter[missionId - 1];
     wins = saturatedSum(wins, 1);
     setMissionBaseEasyP(missionId, 0);
-    if (missionId == m_record.passedMaxMission && missionId >= kFirstHardenedAfter)
+    if (missionId == m_record.m_passedMaxMission && missionId >= kFirstHardenedAfter)
         calculateMissionBaseHardP();
     Save();
 }
 
 void Context::calculateMissionBaseHardP() {
-    const int passed = m_record.passedMaxMission;
+    const int passed = m_record.m_passedMaxMission;
     if (!Mission::isMissionId(passed + 1))
         return;
-    const auto runEnd = m_record.missionFailCounter.begin() + passed;
+    const auto runEnd = m_record.m_missionFailCounter.begin() + passed;
     const bool isFlawless = std::none_of(runEnd - kFlawlessRun, runEnd, [](int failures) { return failures > 0; });
-    m_record.missionCalculatedHardP[passed] = stepBias(getMissionCalculatedHardP(passed), isFlawless ? kHardPStep : 0);
+    m_record.m_missionCalculatedHardP[passed] = stepBias(getMissionCalculatedHardP(passed), isFlawless ? kHardPStep : 0);
 }
 
 void Context::calculateMissionBaseEasyP() {
-    if (m_record.lastExitGameTime > wallClock().seconds() - kLongAbsence)
+    if (m_record.m_lastExitGameTime > wallClock().seconds() - kLongAbsence)
         return;
     log::info("用户3天以上没有玩，刚开始的2关难度降低");
     for (int ahead = 1; ahead <= kWelcomeBackLevels; ++ahead)
-        setMissionBaseEasyP(m_record.passedMaxMission + ahead, kWelcomeBackEasyP);
+        setMissionBaseEasyP(m_record.m_passedMaxMission + ahead, kWelcomeBackEasyP);
 }

@@ -17,17 +17,17 @@ constexpr int kAnyCount = std::numeric_limits<int>::max();
 /// The one list of the stored fields, for reading and writing alike. It ends at the first that fails.
 template <class Archive, class Record>
 bool visitFields(Archive& archive, Record& record) {
-    return archive.number(record.lives) && archive.number(record.lifeInfiniteEnd) &&
-           archive.number(record.lastLifeChangeTime) && archive.number(record.goldCoin) &&
-           archive.number(record.passedMaxMission) && archive.number(record.facebookLoginCoinGived) &&
-           archive.number(record.isAdAllowed) && archive.number(record.isFBAccountCollected) &&
-           archive.number(record.lastExitGameTime) && archive.table(record.missionGrades) &&
-           archive.table(record.missionFailCounter) && archive.table(record.missionSuccessCounter) &&
-           archive.table(record.missionBaseEasyP) && archive.table(record.missionCalculatedHardP) &&
-           archive.table(record.missionHighScores) && archive.pairs(record.propsPurchased, kBuyItemTypeCount) &&
-           archive.table(record.propsActived) && archive.table(record.propGived) &&
-           archive.table(record.propsUnlockShowed) && archive.table(record.missionTypes) &&
-           archive.pairs(record.guideShowMap, kAnyCount);
+    return archive.number(record.m_lives) && archive.number(record.m_lifeInfiniteEnd) &&
+           archive.number(record.m_lastLifeChangeTime) && archive.number(record.m_goldCoin) &&
+           archive.number(record.m_passedMaxMission) && archive.number(record.m_facebookLoginCoinGived) &&
+           archive.number(record.m_isAdAllowed) && archive.number(record.m_isFBAccountCollected) &&
+           archive.number(record.m_lastExitGameTime) && archive.table(record.m_missionGrades) &&
+           archive.table(record.m_missionFailCounter) && archive.table(record.m_missionSuccessCounter) &&
+           archive.table(record.m_missionBaseEasyP) && archive.table(record.m_missionCalculatedHardP) &&
+           archive.table(record.m_missionHighScores) && archive.pairs(record.m_propsPurchased, kBuyItemTypeCount) &&
+           archive.table(record.m_propsActived) && archive.table(record.m_propGived) &&
+           archive.table(record.m_propsUnlockShowed) && archive.table(record.m_missionTypes) &&
+           archive.pairs(record.m_guideShowMap, kAnyCount);
 }
 
 class Writer {
@@ -104,17 +104,17 @@ private:
 };
 
 void repair(ContextSaveBlob& record, std::int64_t now) {
-    const bool isTamperedWith = record.lives > kMaxLives || record.lifeInfiniteEnd > now + kSecondsPerDay ||
-                                record.passedMaxMission > Mission::kMissionCount;
+    const bool isTamperedWith = record.m_lives > kMaxLives || record.m_lifeInfiniteEnd > now + kSecondsPerDay ||
+                                record.m_passedMaxMission > Mission::kMissionCount;
     if (isTamperedWith) {
-        record.lives = kMaxLives;
-        record.lifeInfiniteEnd = record.lastLifeChangeTime = 0;
-        record.goldCoin = record.passedMaxMission = 0;
+        record.m_lives = kMaxLives;
+        record.m_lifeInfiniteEnd = record.m_lastLifeChangeTime = 0;
+        record.m_goldCoin = record.m_passedMaxMission = 0;
     }
-    record.lives = std::max(record.lives, 0);
-    record.passedMaxMission = std::max(record.passedMaxMission, 0);
+    record.m_lives = std::max(record.m_lives, 0);
+    record.m_passedMaxMission = std::max(record.m_passedMaxMission, 0);
     // A time in the future is honest enough: the device's clock was set back.
-    record.lastLifeChangeTime = std::max<std::int64_t>(std::min(record.lastLifeChangeTime, now), 0);
+    record.m_lastLifeChangeTime = std::max<std::int64_t>(std::min(record.m_lastLifeChangeTime, now), 0);
 }
 
 std::string scrambled(std::string bytes) {

@@ -17,30 +17,30 @@ struct ContextSaveBlob {
     using PerLevel = std::array<int, Mission::kMissionCount>;
     using PerItem = std::array<int, kBuyItemTypeCount>;
 
-    int lives = kMaxLives;
+    int m_lives = kMaxLives;
     /// Lives cost nothing until then.
-    std::int64_t lifeInfiniteEnd = 0;
-    std::int64_t lastLifeChangeTime = 0;
-    int goldCoin = 0;
-    int passedMaxMission = 0;
+    std::int64_t m_lifeInfiniteEnd = 0;
+    std::int64_t m_lastLifeChangeTime = 0;
+    int m_goldCoin = 0;
+    int m_passedMaxMission = 0;
     /// 0 at first, 1 once cloud data was seen, or the coins paid for the first login.
-    int facebookLoginCoinGived = 0;
-    bool isAdAllowed = true;
-    bool isFBAccountCollected = false;
-    std::int64_t lastExitGameTime = 0;
-    PerLevel missionGrades{};
-    PerLevel missionFailCounter{};
-    PerLevel missionSuccessCounter{};
-    PerLevel missionBaseEasyP{};
-    PerLevel missionCalculatedHardP{};
-    PerLevel missionHighScores{};
+    int m_facebookLoginCoinGived = 0;
+    bool m_isAdAllowed = true;
+    bool m_isFBAccountCollected = false;
+    std::int64_t m_lastExitGameTime = 0;
+    PerLevel m_missionGrades{};
+    PerLevel m_missionFailCounter{};
+    PerLevel m_missionSuccessCounter{};
+    PerLevel m_missionBaseEasyP{};
+    PerLevel m_missionCalculatedHardP{};
+    PerLevel m_missionHighScores{};
     /// Owned units by item type.
-    std::map<int, int> propsPurchased;
-    PerItem propsActived{};
-    PerItem propGived{};
-    PerItem propsUnlockShowed{};
-    PerLevel missionTypes = defaultMissionTypes();
-    std::map<int, int> guideShowMap;
+    std::map<int, int> m_propsPurchased;
+    PerItem m_propsActived{};
+    PerItem m_propGived{};
+    PerItem m_propsUnlockShowed{};
+    PerLevel m_missionTypes = defaultMissionTypes();
+    std::map<int, int> m_guideShowMap;
 
     std::string toText() const;
     /// False when the text ends early or is damaged; what came before the damage is kept. Values that cannot be

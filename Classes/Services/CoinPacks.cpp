@@ -2,10 +2,21 @@
 
 #include <fmt/core.h>
 
+namespace {
+
+constexpr std::array<std::string_view, g_buyCoinNumArray.size()> kProductIds{
+"",
+"com.pebblenest.tazzle.glimmerwick.gold10",
+"com.pebblenest.tazzle.glimmerwick.gold60",
+"com.pebblenest.tazzle.glimmerwick.gold150",
+"com.pebblenest.tazzle.glimmerwick.gold1000",
+"com.pebblenest.tazzle.glimmerwick.gold2200",
+};
+
+} // namespace
+
 std::string getProductId(BuyCoinType pack) {
-    if (pack == BuyCoinType::None)
-        return {};
-    return fmt::format("com.pebblenest.tazzle.glimmerwick.gold{}", g_buyCoinNumArray[toIndex(pack)]);
+    return std::string(kProductIds[toIndex(pack)]);
 }
 
 BuyCoinType findCoinPack(std::string_view productId) {

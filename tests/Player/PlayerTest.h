@@ -17,7 +17,7 @@ protected:
         restart();
     }
     void launchWith(ContextSaveBlob record) {
-        record.lastExitGameTime = kStartTime;
+        record.m_lastExitGameTime = kStartTime;
         launchWith(record.toText());
     }
 };

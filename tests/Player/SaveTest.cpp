@@ -18,12 +18,12 @@ const std::string kItemTables = " 11 1 0 0 0 0 0 0 0 0 0 0 11 0 1 0 0 0 0 0 0 0 
 const std::string kRecord = kScalars + kLevelTables + kOwned + kItemTables + " 1 2 1 30 1";
 
 TEST_F(SaveTest, TheRecordKeepsItsFormat) {
-    ContextSaveBlob expected{.lives = 3, .lifeInfiniteEnd = 11, .lastLifeChangeTime = 12, .goldCoin = 40,
-        .passedMaxMission = 25, .facebookLoginCoinGived = 1, .isAdAllowed = false, .isFBAccountCollected = true,
-        .lastExitGameTime = 13, .missionGrades{2}, .missionFailCounter{3}, .missionSuccessCounter{4}, .missionBaseEasyP{5},
-        .missionCalculatedHardP{6}, .missionHighScores{700, 800}, .propsPurchased{{1, 4}, {7, 9}}, .propsActived{1},
-        .propGived{0, 1}, .propsUnlockShowed{0, 0, 1}, .guideShowMap{{30, 1}}};
-    expected.missionTypes[0] = 2;
+    ContextSaveBlob expected{.m_lives = 3, .m_lifeInfiniteEnd = 11, .m_lastLifeChangeTime = 12, .m_goldCoin = 40,
+        .m_passedMaxMission = 25, .m_facebookLoginCoinGived = 1, .m_isAdAllowed = false, .m_isFBAccountCollected = true,
+        .m_lastExitGameTime = 13, .m_missionGrades{2}, .m_missionFailCounter{3}, .m_missionSuccessCounter{4}, .m_missionBaseEasyP{5},
+        .m_missionCalculatedHardP{6}, .m_missionHighScores{700, 800}, .m_propsPurchased{{1, 4}, {7, 9}}, .m_propsActived{1},
+        .m_propGived{0, 1}, .m_propsUnlockShowed{0, 0, 1}, .m_guideShowMap{{30, 1}}};
+    expected.m_missionTypes[0] = 2;
 
     for (const std::string& text : {kRecord, expected.toText()}) {
         ContextSaveBlob read;
@@ -71,10 +71,10 @@ TEST_F(SaveTest, ImpossibleValuesAreRepaired) {
     };
     for (const auto& saved : cases) {
         ContextSaveBlob record;
-        std::tie(record.lives, record.lifeInfiniteEnd, record.lastLifeChangeTime, record.passedMaxMission) =
+        std::tie(record.m_lives, record.m_lifeInfiniteEnd, record.m_lastLifeChangeTime, record.m_passedMaxMission) =
             std::tie(saved.lives, saved.infiniteEnd, saved.lastChange, saved.passed);
-        record.goldCoin = 40;
-        record.missionGrades[0] = 3;
+        record.m_goldCoin = 40;
+        record.m_missionGrades[0] = 3;
         launchWith(record);
         EXPECT_EQ((std::array{player().getLives(), player().getGoldCoin(), player().getPassedMaxMission()}), saved.livesGoldPassed);
         EXPECT_EQ(player().getLifeCountDownTimer(), player().hasFullLives() ? 0 : 900);
