@@ -53,7 +53,7 @@ void TestStore::ask(const std::string& productId) {
         return;
     }
     const std::string question =
-        fmt::format("Buy {} coins for {}?\nThis is a test store: no money is charged.",
+        fmt::format("Buy {} coins for {}?\nThis is a test store.\nNo money is charged.",
                     g_buyCoinNumArray[toIndex(pack)], formatPrice(g_buyCoinPriceArray[toIndex(pack)]));
     askInMessageBox(question, "Test store", "Buy", "Cancel", [this, productId](bool accepted) {
         if (accepted && record(productId))
