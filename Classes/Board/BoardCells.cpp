@@ -17,6 +17,14 @@ BoardCells::BoardCells(int rows, int cols, const Mission& mission) : CellRange(r
         m_tiles[cell] = mission.getTile(cell.row, cell.col);
 }
 
+UnitList BoardCells::getUnits(const std::vector<Cell>& cells) const {
+    UnitList units;
+    for (const Cell cell : cells)
+        if (const UnitRef& unit = getUnit(cell))
+            units.push_back(unit);
+    return units;
+}
+
 rules::Spot BoardCells::getSpot(Cell cell) const {
     const UnitRef& unit = getUnit(cell);
     if (!unit)

@@ -31,6 +31,8 @@ public:
 
     // Reading. A cell outside the board is an empty hole.
     const UnitRef& getUnit(Cell cell) const { return contains(cell) ? m_units[cell] : m_noUnit; }
+    /// Of those cells that have one.
+    UnitList getUnits(const std::vector<Cell>& cells) const;
     int getTile(Cell cell) const { return contains(cell) ? m_tiles[cell] : 0; }
     rules::Spot getSpot(Cell cell) const;
     rules::Spot getSpot(const UnitSprite& unit) const { return getSpot(cellOf(unit)); }

@@ -32,6 +32,15 @@ struct BoardTuning {
     bool fivesSoundEarly = false;
     bool praisesInSuperTime = true;
 
+    // Boosters.
+    const char* columnBeamAnimation = "linecol";
+    bool collectAllMakesOneChain = true;
+    /// Seconds before the bombs made by a bomb and a collect-all go off.
+    float newBombsDelay = 0.04f;
+    /// Seconds between two stars of super time, and for the flight of each.
+    float superTimeStarGap = 0.24f;
+    float superTimeStarFlight = 0.16f;
+
     // Refill.
     /// See rules::planFalls.
     bool slidesMakeRoom = true;

@@ -1,6 +1,7 @@
 #include "Classes/Board/ChainCheck.h"
 
 #include "Classes/Board/Boosters.h"
+#include "Classes/Board/Combinations.h"
 #include "Classes/Board/Ground.h"
 #include "Classes/Board/Neighbours.h"
 #include "Classes/Board/Pieces.h"
@@ -33,7 +34,7 @@ void ChainCheck::manualCheckAndRemoveUnits(UnitSprite& picked, UnitSprite& targe
     const bool isPickedBooster = rules::isIAPBoosterUnit(spotOf(picked));
     const bool isTargetBooster = rules::isIAPBoosterUnit(spotOf(target));
     if (isPickedBooster && isTargetBooster) {
-        rooms().boosters->processIAPBoosterDoubleEliminationAfterSwap(picked, target);
+        rooms().combinations->processIAPBoosterDoubleEliminationAfterSwap(picked, target);
         return;
     }
     if (isPickedBooster || isTargetBooster) {

@@ -3,6 +3,8 @@
 
 #include "Classes/Board/Room.h"
 
+#include <optional>
+
 class PlayerBoosters : public Room {
 public:
     using Room::Room;
@@ -12,7 +14,15 @@ public:
     void updateUsingIAPBoosterStateBegin(engine::Ref<IAPBooster> booster);
     void updateUsingIAPBoosterStateEnd();
     bool isAllowShovelUnit(const UnitSprite& unit) const;
+    /// A booster that needs a piece and is given none ends unspent.
     void useSelectedIAPBooster(const UnitRef& tapped);
-    /// The booster's effect is over.
+    /// The booster's effect is over; for the bonus rewarder, its effect on one piece.
     virtual void useSelectedIAPBoosterEndCallBack();
+
+private:
+    /// Empty when no piece on the board may be replaced.
+    std::optional<Cell> drawFreeCell() const;
+    void swingHammer(const engine::Ref<IAPBooster>& booster, Cell cell);
+    void giveBonus();
+    void clearRow(Cell cell);
 };

@@ -84,7 +84,7 @@ void Removal::checkEliminatingState() {
     if (m_isEndTestDue || !cycle().isRemovingUnitsEnd())
         return;
     updateFillEnableState();
-    if (state().boosterUse.getIsWaitingUnitSelectForIAPBoosterUse())
+    if (state().boosterUse.isWaitingOrUsingIAPBooster())
         rooms().playerBoosters->useSelectedIAPBoosterEndCallBack();
 }
 

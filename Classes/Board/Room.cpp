@@ -1,9 +1,11 @@
 #include "Classes/Board/Room.h"
 
+#include "Classes/Board/BoosterEffects.h"
 #include "Classes/Board/Boosters.h"
 #include "Classes/Board/Buckets.h"
 #include "Classes/Board/ChainCheck.h"
 #include "Classes/Board/Collection.h"
+#include "Classes/Board/Combinations.h"
 #include "Classes/Board/Effects.h"
 #include "Classes/Board/Eggs.h"
 #include "Classes/Board/Ground.h"
@@ -38,7 +40,8 @@ BoardRooms::BoardRooms(Node& boardNode, int rows, int cols, Mission& level, Boar
                        const BoardTuning& chosenTuning)
     : stage(boardNode), mission(level), host(screen), tuning(chosenTuning), cells(rows, cols, level) {
     build(*this, scenery, pieces, effects, praise, swaps, ground, chainCheck, neighbours, removal, reactions, buckets,
-          eggs, iceAndButter, collection, refill, hints, reshuffle, boosters, playerBoosters, superTime);
+          eggs, iceAndButter, collection, refill, hints, reshuffle, boosters, combinations, hits, boosterEffects,
+          playerBoosters, superTime);
 }
 
 BoardRooms::~BoardRooms() = default;

@@ -11,10 +11,13 @@
 #include "Classes/Board/BoardTuning.h"
 
 class BoardHost;
+class BoosterEffects;
+class BoosterHits;
 class Boosters;
 class Buckets;
 class ChainCheck;
 class Collection;
+class Combinations;
 class Effects;
 class Eggs;
 class Ground;
@@ -43,6 +46,8 @@ inline constexpr int kCover = 10;
 inline constexpr int kPraise = 15;
 inline constexpr int kSparkle = 20;
 inline constexpr int kCrumbs = 22;
+inline constexpr int kMessenger = 100;
+inline constexpr int kDroppedUnit = 200;
 inline constexpr int kBlast = 300;
 inline constexpr int kLeavingUnit = 301;
 inline constexpr int kTotal = 500;
@@ -80,6 +85,9 @@ struct BoardRooms {
     std::unique_ptr<Hints> hints;
     std::unique_ptr<Reshuffle> reshuffle;
     std::unique_ptr<Boosters> boosters;
+    std::unique_ptr<Combinations> combinations;
+    std::unique_ptr<BoosterHits> hits;
+    std::unique_ptr<BoosterEffects> boosterEffects;
     std::unique_ptr<PlayerBoosters> playerBoosters;
     std::unique_ptr<SuperTime> superTime;
 };
