@@ -1,0 +1,135 @@
+#include "Classes/Board/Hints.h"
+#include "Classes/Board/Reshuffle.h"
+#include "Classes/Sound/SoundNames.h"
+#include "tests/support/BoardTest.h"
+
+using namespace engine;
+
+namespace {
+
+using BoardFlow = BoardTest;
+
+TEST_F(BoardFlow, ASwapThatMakesNothingGoesThereAndBack) {
+    start("R G B Ri / R R Y R");
+    const std::string before = picture();
+    EXPECT_EQ(swap({1, 2}, {1, 3}), 0);
+    EXPECT_EQ(board().swapUnits(unit({0, 0}), nullptr), 0);
+    EXPECT_TRUE(board().isMatrixReadyForSelect());
+
+    EXPECT_EQ(swap({1, 0}, {1, 1}), 0);
+    robot().step(0.3f);
+    EXPECT_FALSE(board().isMatrixReadyForSelect());
+    EXPECT_NEAR(unit({1, 0})->getPosition().x, board().positionOfItem(1, 1).x, 10);
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(picture(), before);
+    EXPECT_EQ(played(SoundName::kSwapSpirit), 1);
+}
+
+TEST_F(BoardFlow, ASwapGetsOneCheckEvenIfAPieceCallsItselfStableMeanwhile) {
+    start("R R G R", {{1, 50}});
+    ASSERT_EQ(swap({0, 2}, {0, 3}), 1);
+    robot().step(0.1f);
+    unit({0, 2})->setIsStable(true);
+    ASSERT_TRUE(finishCycle());
+    EXPECT_EQ(collected(1), 3);
+}
+
+TEST_F(BoardFlow, FallingPiecesMakeCascadesWithNoInputInBetween) {
+    start("# # # B # # / R G R R B B", {{3, 50}});
+    ASSERT_TRUE(playCycle({0, 0}, {0, 1}));
+    ASSERT_TRUE(reaches([&] {
+        EXPECT_FALSE(board().isMatrixReadyForSelect() || board().isMatrixReadyForCheckMissionState());
+        return state().cycle.getIsInRemovePhase();
+    }));
+    ASSERT_TRUE(finishCycle());
+    EXPECT_EQ(picture(), tidyPicture("# # # _ # # / G _ _ _ _ _"));
+    // Two of the three were beside the red chain, and gained one each.
+    EXPECT_EQ(collected(3), 5);
+}
+
+TEST_F(BoardFlow, NewPiecesStreamInByWeightWithOneSound) {
+    Mission& level = prepare("Rv / R / R");
+    level.dropKinds = {2, UnitCode::kDonut};
+    level.weights = {0, 5};
+    start();
+    ASSERT_TRUE(finishCycle());
+    ASSERT_TRUE(reaches([&] { return state().fill.getIsFillingMatrix(); }));
+    EXPECT_EQ(picture(), "D\nD\nD\n");
+    EXPECT_TRUE(unit({0, 0})->isVisible());
+    EXPECT_FALSE(unit({2, 0})->isVisible());
+    EXPECT_EQ(unit({2, 0})->getPosition(), board().positionOfItem(5, 0));
+    EXPECT_TRUE(settle());
+    EXPECT_EQ(played(SoundName::kSpriteDrop), 1);
+}
+
+TEST_F(BoardFlow, ARefillEndsWhateverTheLevelLetsItBring) {
+    auto& entry = prepare("Rv R R").tileMap[0][0];
+    entry = MatrixDataHelper::getEggSpriteNewStateValue(entry, 3);
+    start();
+    EXPECT_TRUE(settle());
+    EXPECT_EQ(picture(), "3 _ _\n");
+
+    prepare("Rv R R").dropKinds.clear();
+    start();
+    EXPECT_TRUE(settle());
+
+    prepare("Rv R R").dropKinds = {3};
+    mission().weights = {0, 7};
+    start();
+    EXPECT_TRUE(settle());
+    EXPECT_EQ(picture(), "B _ _\n");
+}
+
+TEST_F(BoardFlow, HintsAfterSixIdleSecondsUnlessSwitchedOff) {
+    start("R R G R S D 3 F");
+    robot().step(5.9f);
+    EXPECT_FALSE(board().getIsHintShowing());
+    robot().step(0.2f);
+    EXPECT_EQ(board().rooms().hints->getHintedUnits(), (UnitList{unit({0, 3}), unit({0, 1}), unit({0, 0})}));
+    EXPECT_TRUE(unit({0, 3})->getImageHolder()->hasActions());
+
+    board().setIsHintEnabled(false);
+    EXPECT_FALSE(unit({0, 3})->getImageHolder()->hasActions());
+    robot().step(7);
+    EXPECT_FALSE(board().getIsHintShowing());
+    EXPECT_EQ(played(SoundName::kNoMoreMove), 0);
+}
+
+TEST_F(BoardFlow, ABoardWithoutAMoveReshufflesItsLoosePieces) {
+    start("R G B Y D / G B Y R Pi / B Y R G *i / Y R G B S");
+    const UnitList fixed{unit({3, 4}), unit({2, 4}), unit({1, 4}), unit({0, 4})};
+    const std::string before = picture();
+    robot().stepFrame();
+    EXPECT_FALSE(board().isMatrixReadyForSelect());
+    ASSERT_TRUE(settle());
+    EXPECT_FALSE(board().isDeadlocked());
+    EXPECT_GE(played(SoundName::kNoMoreMove), 1);
+    EXPECT_NE(picture(), before);
+    EXPECT_TRUE(std::ranges::is_permutation(picture(), before));
+    EXPECT_EQ(fixed, (UnitList{unit({3, 4}), unit({2, 4}), unit({1, 4}), unit({0, 4})}));
+}
+
+TEST_F(BoardFlow, ABoardThatCanNeverHaveAMoveGivesUp) {
+    for (const char* level : {"R G", "R G B Y P"}) {
+        sounds().forgetPlayed();
+        start(level);
+        ASSERT_TRUE(settle());
+        EXPECT_TRUE(board().isDeadlocked());
+        robot().step(5);
+        EXPECT_EQ(played(SoundName::kNoMoreMove), Reshuffle::kMostAttempts);
+    }
+}
+
+TEST_F(BoardFlow, ABoardThatGoesInMidMoveTakesItsNodesWithIt) {
+    const auto nodes = Node::getLiveCount();
+    for (float time = 0.1f; time < 2.5f; time += 0.3f) {
+        start("Rv Gv Bv Kv / R Re G R / Db F Si 3", {{1, 50}});
+        swap({1, 2}, {1, 3});
+        robot().step(time);
+        prepare("");
+        robot().stepFrame();
+        EXPECT_EQ(Node::getLiveCount(), nodes) << time;
+    }
+}
+
+} // namespace
