@@ -24,7 +24,8 @@ void Boss::enter(std::function<void()> onSeated) {
     m_bossAnimation = m_stage.screen.addChild(Armature::create("boss01"), PlayZ::kBossEntrance);
     const Size window = windowSize();
     const Size size = m_bossAnimation->getContentSize();
-    const Vec2 seat{window.width - size.width / 2.5f, m_stage.header->getPosition().y + 20};
+    const float highestInView = window.height - size.height * kSeatedScale / 2;
+    const Vec2 seat{window.width - size.width / 2.5f, std::min(m_stage.header->getPosition().y + 20, highestInView)};
     log::info("Boss animation size {:f}, h={:f}", size.width, size.height);
     log::info("Boss Jump to {:f}, {:f}", seat.x, seat.y);
 

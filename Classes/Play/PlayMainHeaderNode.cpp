@@ -106,7 +106,8 @@ void PlayMainHeaderNode::updateFinishLevel(int grade) {
     for (int star = m_shownGrade; star < m_shownGrade + newStars; ++star)
         after(static_cast<float>(star) * kStarInterval, [this, star] { showFinishStar(star); });
     m_shownGrade += newStars;
-    after(static_cast<float>(newStars) * kStarInterval, showProgress);
+    // Never before the last star, which would pull the bar back to its mark.
+    after(static_cast<float>(std::max(newStars, m_shownGrade - 1)) * kStarInterval, showProgress);
 }
 
 void PlayMainHeaderNode::showFinishStar(int index) {
