@@ -25,6 +25,8 @@ void Referee::stepFrame(float seconds) {
 void Referee::judge() {
     const int movesLeft = m_stage.header->getLeftMove();
     if (m_stage.header->checkRequireCompleteState()) {
+        // A lucky cascade may leave no swap to teach.
+        m_tutorial.abandon();
         if (movesLeft > 0)
             m_levelEnd.missionSuperTime();
         else if (isHaveUnUsedBooster())

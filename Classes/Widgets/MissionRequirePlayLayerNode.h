@@ -17,12 +17,16 @@ public:
     bool init(int kind, int required);
 
     int getUnitType() const { return m_unitType; }
+    void setUnitType(int value) { m_unitType = value; }
     int getRequireNum() const { return m_requireNum; }
+    void setRequireNum(int value) { m_requireNum = value; }
     int getLeftNum() const { return m_leftNum; }
     /// Never below 0.
     void setLeftNum(int left);
     bool getIsCompleted() const { return m_isCompleted; }
+    void setIsCompleted(bool value) { m_isCompleted = value; }
     bool getIsHideNum() const { return m_isHideNum; }
+    void setIsHideNum(bool value) { m_isHideNum = value; }
 
     /// Counts collected units. The labels wait for updateLeftNum, so that they change when the flight lands.
     void addFinishNum(int count);
