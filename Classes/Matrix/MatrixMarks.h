@@ -1,0 +1,9 @@
+// The state that only the earlier board keeps.
+#pragma once
+
+struct MatrixMarks {
+    /// From the check of the player's swap until a cascade check finds nothing.
+    bool isMoveUnderWay = false;
+    /// The grass lends its numbers once each time this is set, not on every idle frame.
+    bool isGrassCheckDue = false;
+};

@@ -1,0 +1,50 @@
+#include "Classes/Matrix/MatrixRooms.h"
+
+#include "Classes/Board/Pieces.h"
+#include "Classes/Board/rules/Chains.h"
+#include "Classes/Units/SpecialUnits.h"
+
+using namespace engine;
+
+void MatrixChainCheck::updateStateForManualCheckEliminate() {
+    ChainCheck::updateStateForManualCheckEliminate();
+    m_marks.isMoveUnderWay = true;
+}
+
+void MatrixChainCheck::updateStateForAutoCheck(bool isOn) {
+    ChainCheck::updateStateForAutoCheck(isOn);
+    if (!isOn && std::exchange(m_marks.isMoveUnderWay, false))
+        m_marks.isGrassCheckDue = true;
+}
+
+bool MatrixChainCheck::autoCheckAndRemoveCreateForInitialize() {
+    const rules::ChainSet found = rules::findAllChains(cells().getGrid());
+    for (const auto& chain : found.chains)
+        for (const Cell cell : chain.cells)
+            rooms().pieces->createStartUnit(cell);
+    return !found.chains.empty();
+}
+
+void MatrixReshuffle::rebuildMatrix() {
+    Reshuffle::rebuildMatrix();
+    m_marks.isGrassCheckDue = true;
+}
+
+void MatrixPlayerBoosters::useSelectedIAPBoosterEndCallBack() {
+    PlayerBoosters::useSelectedIAPBoosterEndCallBack();
+    m_marks.isGrassCheckDue = true;
+}
+
+UnitList MatrixBuckets::chooseTargets() const {
+    const UnitList candidates = findCandidates(false);
+    const auto count = std::min<std::size_t>(candidates.size(), BucketUnitSprite::getCreateUnitNum());
+    UnitList targets;
+    while (targets.size() < count)
+        if (const UnitRef& unit = cells().getUnit(drawCell()); unit && isVectorContainUnit(candidates, *unit))
+            addOnce(targets, *unit);
+    return targets;
+}
+
+void MatrixEffects::showHitRing(const UnitSprite& unit) {
+    addHitRing(unit.getPosition(), scaleTo(0.3f, 1.f));
+}

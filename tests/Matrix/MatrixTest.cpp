@@ -1,0 +1,159 @@
+#include "Classes/Matrix/Matrix.h"
+
+#include "Classes/Matrix/MatrixHighlight.h"
+#include "Classes/Matrix/MatrixRefill.h"
+#include "Classes/Units/SpecialUnits.h"
+#include "engine/ui/Label.h"
+#include "tests/support/RandomPlay.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kRed = 1;
+
+class EarlierBoard : public RandomPlay {
+protected:
+    EarlierBoard() { m_makeBoard = Matrix::createForLevel; }
+};
+
+TEST_F(EarlierBoard, ComesToASoundRestAfterEveryMove) {
+    playRandomLevels(20, {.hasDonuts = false});
+}
+
+TEST_F(EarlierBoard, RemovesByRulesOfItsOwn) {
+    struct Case {
+        const char* before;
+        const char* live;
+        const char* earlier;
+    };
+    const Case cases[] = {
+        {"R R G R", "_ _ _ G", "_ _ _ G"},
+        {"B Y R G R r S", "B Y G _ _ _ S", "B Y G _ _ _ _"},
+        {"B Y R G R R Si", "B Y G _ _ _ Si", "B Y G _ _ _ _i"},
+        {"R Rib G R", "_ Rb _ G", "_ R _ G"},
+        {"3 3b G 3", "_ _b 2 G", "_ _ 2 G"},
+    };
+    for (const auto& [before, live, earlier] : cases) {
+        for (const bool isEarlier : {false, true}) {
+            m_makeBoard = isEarlier ? Matrix::createForLevel : BoardFactory(MatrixBoard::create);
+            start(before);
+            ASSERT_TRUE(playCycle({0, 2}, {0, 3})) << before;
+            EXPECT_EQ(picture(), tidyPicture(isEarlier ? earlier : live)) << before;
+            EXPECT_TRUE(settle()) << before;
+        }
+    }
+}
+
+TEST_F(EarlierBoard, RestsAfterACycleInWhichEveryPieceStays) {
+    start("Ri Rii Ri # G G B G");
+    ASSERT_TRUE(finishCycle());
+    EXPECT_FALSE(board().isMatrixReadyForFill());
+    EXPECT_TRUE(settle());
+    EXPECT_TRUE(board().isMatrixReadyForSelect());
+}
+
+TEST_F(EarlierBoard, HasNoDonutsAndTakesItsSizeFromItsMaker) {
+    m_makeBoard = [](Mission& level, BoardHost& host) { return Matrix::create(1, 2, level, host); };
+    start("R G B / D G B");
+    EXPECT_EQ(board().getContentSize(), (Size{2 * UnitSprite::getContentWidth(), UnitSprite::getContentWidth()}));
+    EXPECT_TRUE(unit({0, 0})->isPlain());
+    EXPECT_EQ(unit({1, 0}), nullptr);
+    EXPECT_EQ(Matrix::create(9, 8, mission(), stand()), nullptr);
+}
+
+TEST_F(EarlierBoard, RefusesASwapWhileAnyPieceMoves) {
+    start("R R G R B Y");
+    unit({0, 5})->run(delay(0.5f));
+    EXPECT_EQ(swap({0, 2}, {0, 3}), 0);
+    robot().step(0.6f);
+    EXPECT_EQ(swap({0, 2}, {0, 3}), 1);
+}
+
+TEST_F(EarlierBoard, ShowsTheTotalOfAThree) {
+    start("R R R", {{kRed, 50}});
+    robot().step(0.2f);
+    const auto labels = robot().findAll<Label>();
+    EXPECT_EQ(std::ranges::count(labels, "3", &Label::getText), 1);
+}
+
+TEST_F(EarlierBoard, LendsGrassNumbersOnlyAtTheStartAndAfterAMove) {
+    start("R R G R # Rg", {{kRed, 50}});
+    ASSERT_TRUE(settle());
+    const UnitRef onGrass = unit({0, 5});
+    EXPECT_EQ(onGrass->getUnitNum(), 3);
+    onGrass->setIsGrassNumAdded(false);
+    robot().step(1);
+    EXPECT_EQ(onGrass->getUnitNum(), 3);
+    ASSERT_TRUE(playCycle({0, 2}, {0, 3}));
+    robot().step(0.1f);
+    EXPECT_EQ(onGrass->getUnitNum(), 5);
+}
+
+TEST_F(EarlierBoard, LeavesAShownHintWhenHintsAreSwitchedOff) {
+    start("R R G R");
+    ASSERT_TRUE(board().showHint());
+    board().setIsHintEnabled(false);
+    EXPECT_TRUE(board().getIsHintShowing());
+}
+
+TEST_F(EarlierBoard, HasBucketsThatLeaveChocolateAloneAndMakeDoWithFewPieces) {
+    start("R R R K G C");
+    const UnitRef chocolate = unit({0, 5});
+    static_cast<BucketUnitSprite&>(*unit({0, 3})).setBucketUnitState(1);
+    ASSERT_TRUE(finishCycle());
+    EXPECT_EQ(picture(), "_ _ _ K C C\n");
+    EXPECT_EQ(unit({0, 5}), chocolate);
+}
+
+TEST_F(EarlierBoard, RecoloursMarkedPiecesByTheLevelsBias) {
+    struct Case {
+        const char* before;
+        int easyP;
+        int hardP;
+        const char* after;
+    };
+    // The piece in the middle is the new one. Red is a goal; the refill brings green, eggs and polluted blue.
+    const Case cases[] = {
+        {"g Y g", 100, 0, "g g g"},   {"G Y G", 50, 50, "G Y G"}, {"G R G", 100, 0, "G R G"},
+        {"G Y Gi", 100, 0, "G Y Gi"}, {"G Y Y", 100, 0, "G Y Y"}, {"G Y Y", 0, 100, "G b Y"},
+        {"G Y P", 0, 100, "G Y P"},   {"G B B", 0, 100, "G B B"},
+    };
+    for (const auto& [before, easyP, hardP, after] : cases) {
+        prepare(before, {{kRed, 50}}).dropKinds = {5, UnitCode::kEgg3, 103};
+        start();
+        mission().easyP = easyP;
+        mission().hardP = hardP;
+        unit({0, 1})->setIsNewCreatedInFillPhase(true);
+        board().rooms().refill->fillMatrix();
+        EXPECT_EQ(picture(), tidyPicture(after)) << before;
+        EXPECT_FALSE(unit({0, 1})->getIsNewCreatedInFillPhase());
+    }
+}
+
+class EarlierBoardPixels : public BoardTest {
+protected:
+    EarlierBoardPixels() : BoardTest(true) { m_makeBoard = Matrix::createForLevel; }
+
+    int lightAt(Cell cell) {
+        const Vec2 point = unit(cell)->getWorldPosition() - Vec2(0, 24);
+        const Color color = capture().at(static_cast<int>(point.x), static_cast<int>(point.y));
+        return color.red + color.green + color.blue;
+    }
+};
+
+TEST_F(EarlierBoardPixels, TheHighlightPassesFromOneDiagonalToTheNext) {
+    start("B B G B P G P B");
+    const Cell early{0, 0};
+    const Cell late{0, 7};
+    const int plain = lightAt(early);
+    const auto isLit = [&](Cell cell) { return lightAt(cell) > plain + 60; };
+
+    playMatrixUnitsEffect(board().rooms().cells);
+    ASSERT_TRUE(robot().stepUntil([&] { return isLit(early); }, 0.3f));
+    EXPECT_FALSE(isLit(late));
+    ASSERT_TRUE(robot().stepUntil([&] { return isLit(late); }, 0.3f));
+    EXPECT_EQ(lightAt(early), plain);
+}
+
+} // namespace
