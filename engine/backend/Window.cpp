@@ -15,6 +15,13 @@
 #include <chrono>
 #include <thread>
 
+#ifdef __SANITIZE_ADDRESS__
+// A graphics driver keeps memory for as long as it is loaded. Were it unloaded, that would be reported as our leak.
+extern "C" [[gnu::visibility("default")]] int dlclose(void*) noexcept {
+    return 0;
+}
+#endif
+
 namespace engine {
 namespace {
 

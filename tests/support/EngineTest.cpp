@@ -6,8 +6,6 @@
 #include "engine/core/WallClock.h"
 #include "engine/gfx/Pictures.h"
 
-#include <sanitizer/lsan_interface.h>
-
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -34,9 +32,6 @@ void mirror(const fs::path& assets, const fs::path& folder) {
 }
 
 std::unique_ptr<Window> openWindow(Size size) {
-#ifdef __SANITIZE_ADDRESS__
-    const __lsan::ScopedDisabler notOurLeaks; // the graphics driver keeps some of what it allocates as it loads
-#endif
     auto window = Window::open({.size = size, .isOffscreen = true});
     if (!window)
         throw std::runtime_error(window.error());
