@@ -42,6 +42,7 @@ public:
         wallClock().set(0);
         m_engine.launch(std::make_unique<AppDelegate>());
         m_robot.step(0.1f);
+        m_robot.tap("message_ok"); // the title screen says that there is no store here
         m_firstFallTime = PlayTimeHelper::getInstance().getFillDropBaseTime();
     }
 
