@@ -22,13 +22,9 @@ void SplashScreenLayer::update(float seconds) {
     m_elapsed += seconds;
     if (m_elapsed <= 0)
         return;
-    loadGameResrouces();
-    m_isLoaddingFinished = true;
-    director().pushScene(FirstpageLayer::createScene());
-}
-
-void SplashScreenLayer::loadGameResrouces() {
     SoundHelper::getInstance().init();
     loadArmatureResources();
     loadSpritesResources();
+    m_isLoaddingFinished = true;
+    director().pushScene(FirstpageLayer::createScene());
 }

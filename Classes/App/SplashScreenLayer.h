@@ -8,12 +8,12 @@ public:
     static engine::Ref<engine::Scene> createScene() { return engine::Scene::create(engine::make<SplashScreenLayer>()); }
     bool init();
 
-    /// Loads once any time has passed. A front door's first frame has no length, so the picture is drawn first.
+    /// Loads once any time has passed. The window draws once before its first frame, so the picture is up by then.
     void update(float seconds) override;
+    /// There is nothing to load besides what `update` does.
+    void loadGameResrouces() {}
 
 private:
-    static void loadGameResrouces();
-
     float m_elapsed = 0;
     bool m_isLoaddingFinished = false;
 };

@@ -6,6 +6,7 @@
 #include "Classes/Player/Context.h"
 #include "engine/core/WallClock.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/FakeHost.h"
 #include "tests/support/FakeSocialPlugin.h"
 
 using namespace engine;
@@ -15,6 +16,7 @@ namespace {
 class AppDelegateTest : public EngineTest {
 protected:
     FakeSocialPlugin& launch() {
+        FakeHost::install();
         FakeSocialPlugin& social = FakeSocialPlugin::install();
         EXPECT_TRUE(getEngine().launch(std::make_unique<AppDelegate>()));
         return social;
