@@ -13,16 +13,15 @@ protected:
         int row;
         int col;
     };
-    /// Colours, the top row first.
-    using Pieces = std::array<std::string_view, Mission::kBoardSize>;
 
     static constexpr int kRed = toCode(UnitColor::Red);
     static constexpr int kOutOfReach = 500;
     /// By now every booster of the footer is unlocked.
     static constexpr int kLevel = 20;
+    /// Colours, the top row first.
     /// Swapping kRedFrom with kRedTo makes three reds in the top row, and then kBlueFrom with kBlueTo three blues.
-    static constexpr Pieces kPieces{"22141535", "33411434", "41533211", "44232144",
-                                    "11513153", "11534422", "35135542", "22154544"};
+    static constexpr std::string_view kPieces[]{"22141535", "33411434", "41533211", "44232144",
+                                                "11513153", "11534422", "35135542", "22154544"};
     static constexpr Cell kRedFrom{6, 3};
     static constexpr Cell kRedTo{7, 3};
     static constexpr Cell kBlueFrom{4, 3};
@@ -32,7 +31,7 @@ protected:
     static Mission& mission() { return *player().getCurrentMission(); }
 
     /// Makes it the current level, and the next one for the player to pass.
-    static Mission& makeLevel(int moves, int reds, int id = kLevel, const Pieces& pieces = kPieces) {
+    static Mission& makeLevel(int moves, int reds, int id = kLevel) {
         constexpr TileCode kCell = 0x3;
         constexpr TileCode kEntryCell = 0x7;
         auto level = std::make_unique<Mission>();
@@ -46,7 +45,7 @@ protected:
         for (int row = 0; row < Mission::kBoardSize; ++row) {
             for (int col = 0; col < Mission::kBoardSize; ++col) {
                 level->tileMap[row][col] = row == Mission::kBoardSize - 1 ? kEntryCell : kCell;
-                level->spritesMap[row][col] = pieces[Mission::kBoardSize - 1 - row][col] - '0';
+                level->spritesMap[row][col] = kPieces[Mission::kBoardSize - 1 - row][col] - '0';
             }
         }
         level->clearPlayData();

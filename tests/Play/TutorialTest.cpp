@@ -20,7 +20,6 @@ protected:
     }
     void followTheHand() {
         robot().drag(pieceUnder("swapone")->getWorldPosition(), pieceUnder("swaptwo")->getWorldPosition(), 8);
-        waitForTurn();
     }
 };
 
@@ -34,6 +33,7 @@ TEST_F(TutorialTest, OnlyTheTaughtSwapWorksAndItIsTaughtOnce) {
     EXPECT_TRUE(m_play->isTakingSwaps());
     EXPECT_FALSE(isShown("whole"));
     followTheHand();
+    waitForTurn();
     followTheHand();
     EXPECT_EQ(movesLeft(), 8);
     EXPECT_FALSE(m_play->isGuideProcessiong());
@@ -62,46 +62,29 @@ TEST_F(TutorialTest, ThereIsNoSecondStepOnceTheGoalsAreMet) {
     EXPECT_FALSE(isTeaching());
 }
 
-struct Lesson {
-    int level;
-    std::array<std::string_view, Mission::kBoardSize> pieces;
-    /// What the second step has the player move.
-    UnitSpriteType secondPiece;
-};
-
-class LessonTest : public TutorialTest, public testing::WithParamInterface<Lesson> {};
-
-TEST_P(LessonTest, BothStepsCanBeFollowedAtEveryHeightWhateverFalls) {
-    for (const float height : {853.f, 900.f, 1136.f, 1386.f}) {
-        restart(Size{640, height});
-        randomSource().seed(static_cast<std::uint64_t>(height));
-        player().updateGuideShow(GetParam().level, 0);
-        makeLevel(10, kOutOfReach, GetParam().level, GetParam().pieces);
-        startLevel();
-        ASSERT_TRUE(isTeaching());
-        followTheHand();
-        ASSERT_TRUE(isTeaching());
-        EXPECT_EQ(pieceUnder("swapone")->getUnitSpriteType(), GetParam().secondPiece);
-        followTheHand();
-        EXPECT_EQ(movesLeft(), 8);
-        EXPECT_FALSE(isTeaching());
+TEST_F(TutorialTest, BothStepsOfTheShippedLevelsCanBeFollowedAtEveryHeight) {
+    // What the second step of each level has the player move.
+    constexpr UnitSpriteType kSecondPieces[] = {UnitSpriteType::Normal, UnitSpriteType::BoosterColLine,
+                                                UnitSpriteType::BoosterBomb, UnitSpriteType::BoosterCollectAll};
+    for (const int height : {853, 900, 1136, 1386}) {
+        restart(Size{640, static_cast<float>(height)});
+        randomSource().seed(height);
+        for (int level = 1; level <= std::ssize(kSecondPieces); ++level) {
+            SCOPED_TRACE(testing::Message() << "level " << level << ", height " << height);
+            player().updateGuideShow(level, 0);
+            player().setCurrentMission(std::make_unique<Mission>());
+            ASSERT_TRUE(mission().LoadMission(level));
+            startLevel();
+            ASSERT_TRUE(isTeaching());
+            followTheHand();
+            waitForTurn();
+            ASSERT_TRUE(isTeaching());
+            EXPECT_EQ(pieceUnder("swapone")->getUnitSpriteType(), kSecondPieces[level - 1]);
+            followTheHand();
+            EXPECT_EQ(movesLeft(), mission().moveLimit - 2);
+            EXPECT_FALSE(isTeaching());
+        }
     }
 }
-
-const Lesson kLessons[] = {
-    {1,
-     {"22141535", "33411434", "41533211", "44232144", "11513153", "11534422", "35135542", "22154544"},
-     UnitSpriteType::Normal},
-    {2,
-     {"53212243", "34322552", "55435425", "31352324", "42515132", "32352455", "31321522", "51543352"},
-     UnitSpriteType::BoosterColLine},
-    {3,
-     {"15545513", "44154514", "11453145", "22424345", "14354511", "52425541", "43115345", "44241524"},
-     UnitSpriteType::BoosterBomb},
-    {4,
-     {"41141142", "31313114", "42531522", "34314514", "15151441", "15455151", "52321215", "14245434"},
-     UnitSpriteType::BoosterCollectAll},
-};
-INSTANTIATE_TEST_SUITE_P(Levels, LessonTest, testing::ValuesIn(kLessons));
 
 } // namespace

@@ -1,0 +1,206 @@
+#include "Classes/Board/BoardHost.h"
+#include "Classes/Board/MatrixBoard.h"
+#include "Classes/Play/LevelRecords.h"
+#include "Classes/Shop/BuyGoldCoinPanel.h"
+#include "tests/Play/PlayTest.h"
+
+using namespace engine;
+
+namespace {
+
+class LevelEndTest : public PlayTest {
+protected:
+    void runOutOfMoves() {
+        Mission& level = makeLevel(1, kOutOfReach);
+        level.addGoal(toCode(UnitColor::Blue), 40);
+        level.addGoal(GoalKind::kDonut, 10);
+        startLevel();
+        matchReds();
+        waitFor("button_playonfor");
+    }
+
+    void quitByBackKey() {
+        robot().press(Key::Back);
+        settle();
+        tap("ok");
+    }
+
+    void expectOneFailure() {
+        robot().step(20);
+        EXPECT_EQ(m_play->getOutcome(), PlayOutcome::Lost);
+        EXPECT_EQ(robot().findAll("whole").size(), 1u);
+        EXPECT_EQ(player().getLives(), kMaxLives - 1);
+        EXPECT_EQ(player().getMissionFailCounter(kLevel), 1);
+        EXPECT_EQ(m_host->eventsNamed("MissionFail").size(), 1u);
+        EXPECT_EQ(player().getPassedMaxMission(), kLevel - 1);
+    }
+};
+
+TEST_F(LevelEndTest, AWinWithTheLastMoveIsStoredAndOpensTheNextLevel) {
+    makeLevel(1, 3);
+    startLevel();
+    matchReds();
+    waitFor("button_next");
+    robot().press(Key::Back);
+    robot().step(2);
+
+    EXPECT_FALSE(isShown("cancel"));
+    EXPECT_EQ(sounds().getMusic(), "Music_LevelWon.mp3");
+    EXPECT_EQ(player().getPassedMaxMission(), kLevel);
+    EXPECT_GE(player().getMissionGradeByID(kLevel), 1);
+    EXPECT_EQ(std::to_string(player().getMissionHighScoreByID(kLevel)), textOf("font_score"));
+    EXPECT_EQ(m_host->eventsNamed("MissionSuccess").size(), 1u);
+}
+
+TEST_F(LevelEndTest, SuperTimeIsAnnouncedOnceAndSpendsEveryMove) {
+    makeLevel(9, 3);
+    startLevel();
+    matchReds();
+    int announcements = 0;
+    const auto isWon = [&] {
+        announcements += sounds().countPlayed("SuperTimeTitle.mp3");
+        sounds().forgetPlayed();
+        EXPECT_FALSE(announcements > 0 && m_play->isTakingSwaps());
+        return isShown("button_next");
+    };
+    ASSERT_TRUE(robot().stepUntil(isWon, 120));
+    EXPECT_EQ(announcements, 1);
+    EXPECT_EQ(movesLeft(), 0);
+    EXPECT_EQ(m_host->eventsNamed("MissionSuccess").at(0).at("finishBasicStep"), "1");
+}
+
+TEST_F(LevelEndTest, ABoosterPieceLeftAfterTheLastMoveIsFiredBeforeTheWin) {
+    makeLevel(1, 3).spritesMap[0][0] = toCode(UnitSpriteType::BoosterRowLine);
+    startLevel();
+    matchReds();
+    waitFor("button_next");
+    EXPECT_TRUE(mission().getIsInSuperTime());
+    EXPECT_FALSE(m_play->getBoard().isHasUnUsedBooster());
+}
+
+TEST_F(LevelEndTest, TheOfferSellsFiveMovesOnceOrOpensTheCoinShop) {
+    runOutOfMoves();
+    setCoins(5);
+    tap("button_playonfor");
+    settle();
+    ASSERT_TRUE(robot().find<BuyGoldCoinPanel>());
+    robot().find<BuyGoldCoinPanel>()->dismiss();
+
+    setCoins(12);
+    const Vec2 button = robot().find("button_playonfor")->getWorldPosition();
+    for (int taps = 0; taps < 2; ++taps) {
+        getEngine().touch(TouchPhase::Began, button);
+        getEngine().touch(TouchPhase::Ended, button);
+    }
+    waitForTurn();
+    EXPECT_EQ(player().getGoldCoin(), 6);
+    EXPECT_EQ(movesLeft(), 5);
+    swap(kBlueFrom, kBlueTo);
+    EXPECT_EQ(movesLeft(), 4);
+}
+
+TEST_F(LevelEndTest, TheOfferCannotBeQuitOrPaused) {
+    runOutOfMoves();
+    robot().press(Key::Back);
+    m_play->showSettingPanel();
+    settle();
+    EXPECT_EQ(robot().findAll("whole").size(), 1u);
+}
+
+TEST_F(LevelEndTest, DecliningTheOfferCostsOneLife) {
+    runOutOfMoves();
+    tap("close");
+    waitFor("button_again");
+    robot().press(Key::Back);
+    expectOneFailure();
+    const int missing = kOutOfReach + 50 - mission().getFinishUnitNum();
+    EXPECT_EQ(m_host->eventsNamed("MissionFail").at(0).at("TotalLeftNum"), std::to_string(missing));
+}
+
+TEST_F(LevelEndTest, QuittingDuringAMoveThatWouldEndTheLevelIsTheOnlyEnding) {
+    for (const int reds : {3, kOutOfReach}) {
+        makeLevel(1, reds);
+        startLevel();
+        matchReds();
+        robot().press(Key::Back);
+        tap("ok");
+        robot().step(20);
+        EXPECT_EQ(m_play->getOutcome(), PlayOutcome::Lost);
+        EXPECT_EQ(robot().findAll("whole").size(), 1u);
+    }
+    EXPECT_EQ(player().getLives(), kMaxLives - 2);
+    EXPECT_EQ(player().getPassedMaxMission(), kLevel - 1);
+}
+
+TEST_F(LevelEndTest, QuittingDuringTheAnnouncementOfSuperTimeSpendsNoMove) {
+    makeLevel(9, 3);
+    startLevel();
+    matchReds();
+    ASSERT_TRUE(robot().stepUntil([&] { return mission().getIsInSuperTime(); }));
+    quitByBackKey();
+    expectOneFailure();
+    EXPECT_EQ(movesLeft(), 8);
+}
+
+TEST_F(LevelEndTest, QuittingFromThePausePopupCostsOneLife) {
+    makeLevel(5, kOutOfReach);
+    startLevel();
+    tap("button_setting");
+    settle();
+    tap("quit_level");
+    settle();
+    tap("ok");
+    expectOneFailure();
+}
+
+TEST_F(LevelEndTest, AWinTakesAnOpenQuitConfirmationAway) {
+    makeLevel(1, 3);
+    startLevel();
+    matchReds();
+    robot().press(Key::Back);
+    ASSERT_TRUE(isShown("cancel"));
+    waitFor("button_next");
+    EXPECT_FALSE(isShown("cancel"));
+}
+
+TEST_F(LevelEndTest, ABoardThatCanNeverHaveAMoveIsLostWithNoOffer) {
+    Mission& level = makeLevel(5, kOutOfReach);
+    level.tileMap = {};
+    level.tileMap[7][0] = level.tileMap[7][1] = 0x7;
+    enterLevel();
+    waitFor("button_again");
+    expectOneFailure();
+}
+
+TEST_F(LevelEndTest, TheBossEntersTakesHitsAndFallsEvenIfHitAgain) {
+    makeLevel(2, 3).missionMode = MissionMode::KillBoss;
+    BoardHost* host = nullptr;
+    m_play = stage(PlayLayer::create([&host](Mission& level, BoardHost& screen) {
+                 host = &screen;
+                 return MatrixBoard::create(level, screen);
+             })).get();
+    robot().step(3.5f);
+    matchReds();
+    EXPECT_EQ(movesLeft(), 2);
+    EXPECT_EQ(textOf("font_blood"), "100%");
+
+    waitForTurn();
+    matchReds();
+    ASSERT_TRUE(robot().stepUntil([&] { return m_play->getOutcome() == PlayOutcome::Won; }));
+    host->playBossHitAnimation();
+    waitFor("button_next");
+    EXPECT_EQ(textOf("font_blood"), "0%");
+    EXPECT_EQ(movesLeft(), 1);
+    EXPECT_EQ(player().getMissionGradeByID(kLevel), 3);
+}
+
+TEST_F(LevelEndTest, ABossFightIsGradedByTheMovesItTook) {
+    for (const auto& [left, percent] : {std::pair{10, 200}, {0, 100}, {20, 104}, {23, 104}}) {
+        makeLevel(20, 100).missionMode = MissionMode::KillBoss;
+        mission().addFinishUnitNum(104);
+        gradeBossFight(mission(), left);
+        EXPECT_NEAR(mission().getKillBossFinishPercent(), percent, 1) << left;
+    }
+}
+
+} // namespace
