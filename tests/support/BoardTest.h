@@ -8,6 +8,7 @@
 #include "Classes/Board/rules/Moves.h"
 #include "Classes/Mission/Mission.h"
 #include "Classes/Player/Context.h"
+#include "Classes/Widgets/IAPBooster.h"
 #include "Classes/Widgets/MissionRequirePlayLayerNode.h"
 #include "engine/core/Random.h"
 #include "playtest/board/BoardInvariants.h"
@@ -130,6 +131,21 @@ protected:
             return false;
         const auto [picked, target] = moves[engine::randomSource().next() % moves.size()];
         return swap(picked, target) == 1;
+    }
+    /// Chooses a booster of the footer and applies it.
+    void useFooterBooster(BuyItemType type, const UnitRef& tapped) {
+        const auto booster = IAPBooster::create(type);
+        booster->initBoosterCount(Context::getInstance().getPropCount(type));
+        board().updateUsingIAPBoosterStateBegin(booster);
+        board().useSelectedIAPBooster(tapped);
+    }
+    /// One turn, and all that follows from it.
+    testing::AssertionResult playSuperTimeTurn(int movesLeft) {
+        const int turns = stand().superTimeTurns;
+        board().updateStateForSuperTime(true);
+        board().beginProcessSuperTime(movesLeft);
+        const auto ended = reaches([&] { return stand().superTimeTurns > turns; });
+        return ended ? settle() : ended;
     }
 
     BoardFactory m_makeBoard = MatrixBoard::create;
