@@ -25,11 +25,15 @@ void Board::setUp(int rows, int cols, Mission& mission, BoardHost& host, const B
     m_rooms = std::make_unique<BoardRooms>(*this, rows, cols, mission, host, tuning);
     furnish(*m_rooms);
 
+    initBoard();
+    m_rooms->playerBoosters->initIAPBoostersBeforeMission();
+    m_rooms->state.isInitializing = false;
+}
+
+void Board::initBoard() {
     m_rooms->scenery->build();
     m_rooms->pieces->createStartUnits();
     m_rooms->chainCheck->removeStartLines();
-    m_rooms->playerBoosters->initIAPBoostersBeforeMission();
-    m_rooms->state.isInitializing = false;
 }
 
 void Board::update(float seconds) {

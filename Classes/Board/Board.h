@@ -78,10 +78,12 @@ protected:
     /// The moment to replace rooms, before any of them is used.
     virtual void furnish(BoardRooms& /*rooms*/) {}
 
-    // Steps of the frame.
+    /// The step of the frame that isMatrixReadyForBoosterCheck allows.
     virtual void lendGrassNumbers();
 
 private:
+    void initBoard();
+
     std::unique_ptr<BoardRooms> m_rooms;
 };
 

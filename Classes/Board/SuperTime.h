@@ -8,14 +8,16 @@ class SuperTime : public Room {
 public:
     using Room::Room;
 
-    virtual void updateStateForSuperTime(bool isOn);
-    virtual void beginProcessSuperTime(int movesLeft);
+    void updateStateForSuperTime(bool isOn);
+    void beginProcessSuperTime(int movesLeft);
     /// Called when any removal cycle has ended, in super time or not.
     virtual void onCycleEnded();
 
-private:
+protected:
     /// False when no booster is left.
-    bool processBoosterOneByOneInSuperTime();
+    virtual bool processBoosterOneByOneInSuperTime();
+
+private:
     void fireCollectAll(UnitSprite& collectAll);
     void processSuperTimeEliminationg(int moves);
     void sendStar(const UnitRef& unit, int place);

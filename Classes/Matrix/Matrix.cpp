@@ -1,6 +1,7 @@
 #include "Classes/Matrix/Matrix.h"
 
 #include "Classes/Board/Hints.h"
+#include "Classes/Matrix/MatrixCombinations.h"
 #include "Classes/Matrix/MatrixRefill.h"
 #include "Classes/Matrix/MatrixRooms.h"
 #include "Classes/Mission/Mission.h"
@@ -26,6 +27,12 @@ BoardTuning makeTuning() {
     tuning.threesShowTotal = true;
     tuning.fivesSoundEarly = true;
     tuning.praisesInSuperTime = false;
+
+    tuning.columnBeamAnimation = "line";
+    tuning.collectAllMakesOneChain = false;
+    tuning.newBombsDelay = 0;
+    tuning.superTimeStarGap = 0.4f;
+    tuning.superTimeStarFlight = 0.24f;
 
     tuning.slidesMakeRoom = false;
     tuning.superTimeSetsDropBaseTime = false;
@@ -53,6 +60,8 @@ void Matrix::furnish(BoardRooms& rooms) {
     rooms.chainCheck = std::make_unique<MatrixChainCheck>(rooms, m_marks);
     rooms.reshuffle = std::make_unique<MatrixReshuffle>(rooms, m_marks);
     rooms.playerBoosters = std::make_unique<MatrixPlayerBoosters>(rooms, m_marks);
+    rooms.superTime = std::make_unique<MatrixSuperTime>(rooms, m_marks);
+    rooms.combinations = std::make_unique<MatrixCombinations>(rooms);
     rooms.buckets = std::make_unique<MatrixBuckets>(rooms);
     rooms.effects = std::make_unique<MatrixEffects>(rooms);
     rooms.refill = std::make_unique<MatrixRefill>(rooms);

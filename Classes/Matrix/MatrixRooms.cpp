@@ -13,8 +13,11 @@ void MatrixChainCheck::updateStateForManualCheckEliminate() {
 
 void MatrixChainCheck::updateStateForAutoCheck(bool isOn) {
     ChainCheck::updateStateForAutoCheck(isOn);
-    if (!isOn && std::exchange(m_marks.isMoveUnderWay, false))
-        m_marks.isGrassCheckDue = true;
+    if (isOn)
+        return;
+    m_marks.isGrassCheckDue |= std::exchange(m_marks.isMoveUnderWay, false);
+    if (m_marks.isFiringLeftovers)
+        rooms().superTime->beginProcessSuperTime(state().superTime.movesToSpend);
 }
 
 bool MatrixChainCheck::autoCheckAndRemoveCreateForInitialize() {
@@ -33,6 +36,18 @@ void MatrixReshuffle::rebuildMatrix() {
 void MatrixPlayerBoosters::useSelectedIAPBoosterEndCallBack() {
     PlayerBoosters::useSelectedIAPBoosterEndCallBack();
     m_marks.isGrassCheckDue = true;
+}
+
+void MatrixSuperTime::onCycleEnded() {
+    if (m_marks.isFiringLeftovers)
+        state().superTime.setIsEliminatingBooster(false);
+    else
+        SuperTime::onCycleEnded();
+}
+
+bool MatrixSuperTime::processBoosterOneByOneInSuperTime() {
+    m_marks.isFiringLeftovers = SuperTime::processBoosterOneByOneInSuperTime();
+    return m_marks.isFiringLeftovers;
 }
 
 UnitList MatrixBuckets::chooseTargets() const {

@@ -6,6 +6,7 @@
 #include "Classes/Board/Effects.h"
 #include "Classes/Board/PlayerBoosters.h"
 #include "Classes/Board/Reshuffle.h"
+#include "Classes/Board/SuperTime.h"
 #include "Classes/Matrix/MatrixMarks.h"
 
 /// A room that also keeps the marks.
@@ -42,6 +43,17 @@ public:
     using Marking::Marking;
 
     void useSelectedIAPBoosterEndCallBack() override;
+};
+
+/// One turn fires all the leftover boosters and then goes on to its line pieces.
+class MatrixSuperTime : public Marking<SuperTime> {
+public:
+    using Marking::Marking;
+
+    void onCycleEnded() override;
+
+private:
+    bool processBoosterOneByOneInSuperTime() override;
 };
 
 class MatrixBuckets : public Buckets {

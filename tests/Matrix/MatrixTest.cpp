@@ -1,10 +1,14 @@
 #include "Classes/Matrix/Matrix.h"
 
+#include "Classes/Matrix/MatrixExtras.h"
 #include "Classes/Matrix/MatrixHighlight.h"
 #include "Classes/Matrix/MatrixRefill.h"
+#include "Classes/Sound/SoundNames.h"
 #include "Classes/Units/SpecialUnits.h"
 #include "engine/ui/Label.h"
 #include "tests/support/RandomPlay.h"
+
+#include <fmt/core.h>
 
 using namespace engine;
 
@@ -129,6 +133,70 @@ TEST_F(EarlierBoard, RecoloursMarkedPiecesByTheLevelsBias) {
         EXPECT_EQ(picture(), tidyPicture(after)) << before;
         EXPECT_FALSE(unit({0, 1})->getIsNewCreatedInFillPhase());
     }
+}
+
+TEST_F(EarlierBoard, FiresEachLineOfAPairWhereItStands) {
+    // The lower booster is moved up. Ice keeps the pieces in place and shows which were hit.
+    const auto level = [](const char* upper, const char* lower) {
+        return fmt::format("Ri Gi Bi / Yi {} Pi / Gi {} Ri", upper, lower);
+    };
+    const std::pair<std::string, const char*> cases[] = {
+        {level("-", "-"), "Ri Gi Bi / Y _ P / G _ R"},
+        {level("|", "-"), "Ri G Bi / Y _ P / Gi _ Ri"},
+        {level("|", "|"), "Ri G Bi / Yi _ Pi / G _ R"},
+    };
+    for (const auto& [before, after] : cases) {
+        start(before);
+        ASSERT_EQ(swap({0, 1}, {1, 1}), 1);
+        ASSERT_TRUE(reaches([&] { return state().cycle.getIsInRemovePhase(); }));
+        std::string iced = picture();
+        std::ranges::replace_if(
+            iced, [](char letter) { return letter == '-' || letter == '|'; }, '_');
+        EXPECT_EQ(iced, tidyPicture(after)) << before;
+        EXPECT_TRUE(settle());
+    }
+}
+
+TEST_F(EarlierBoard, ClearsTheTwoBandsOfALineAndACollectAllOneAfterTheOther) {
+    start("# R # # / # G # # / B Y P G / - @ N R");
+    ASSERT_EQ(swap({0, 0}, {0, 1}), 1);
+    robot().step(0.8f);
+    EXPECT_NE(unit({0, 3}), nullptr);
+    EXPECT_EQ(played(SoundName::kBoosterLine), 1);
+    ASSERT_TRUE(finishCycle());
+    EXPECT_EQ(picture(), tidyPicture("# _ # # / # _ # # / _ _ _ _ / _ _ _ _"));
+    EXPECT_EQ(played(SoundName::kBoosterLine), 2);
+    EXPECT_EQ(played(SoundName::kBoosterBombExplode), 0);
+}
+
+TEST_F(EarlierBoard, CracksAWholeEggInAnOverlayAndForgetsTheLastPairsBombs) {
+    start("@ * 3 R # @ * # / # # # # # # # Gi");
+    ASSERT_TRUE(playCycle({1, 0}, {1, 1}));
+    EXPECT_EQ(picture(), tidyPicture("_ _ 2 _ # @ * # / # # # # # # # Gi"));
+    ASSERT_TRUE(settle());
+    ASSERT_TRUE(playCycle({1, 6}, {1, 5}));
+    EXPECT_EQ(picture(), tidyPicture("_ _ 2 _ # _ _ # / # # # # # # # Gi"));
+}
+
+TEST_F(EarlierBoard, SpendsItsLeftoverBoostersAndItsFirstMovesInOneTurn) {
+    start("Rv Gv Bv Yv Pv Nv Rv Gv / * Y P N R G B * / G B Y P N R G B");
+    board().updateStateForSuperTime(true);
+    board().beginProcessSuperTime(2);
+    ASSERT_TRUE(reaches([&] { return stand().superTimeTurns > 0; }));
+    EXPECT_EQ(played(SoundName::kBoosterBombExplode), 2);
+    EXPECT_EQ(stand().superTimeMoves, 2);
+    EXPECT_TRUE(settle());
+    EXPECT_EQ(stand().superTimeTurns, 1);
+    EXPECT_FALSE(board().isMatrixReadyForSelect());
+}
+
+TEST_F(EarlierBoard, CanFireEveryLeftoverBoosterAtOnce) {
+    start("* R # @ G B G Y");
+    MatrixExtras extras(board().rooms());
+    ASSERT_TRUE(extras.processAllBoosterInSuperTime());
+    ASSERT_TRUE(finishCycle());
+    EXPECT_EQ(picture(), "_ _ # _ _ B _ Y\n");
+    EXPECT_FALSE(extras.processAllBoosterInSuperTime());
 }
 
 class EarlierBoardPixels : public BoardTest {
