@@ -5,6 +5,8 @@
 #include "engine/core/Log.h"
 
 #include <SDL_mixer.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <map>
@@ -40,6 +42,26 @@ public:
 
 private:
     std::map<std::string, SdlPointer<Sound, destroy>> m_sounds;
+};
+
+/// On a machine without a sound card, the system's sound library complains at length on standard error.
+class Hush {
+public:
+    Hush() {
+        const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (!log::isVerbose())
+            dup2(nowhere, STDERR_FILENO);
+        close(nowhere);
+    }
+    Hush(const Hush&) = delete;
+    Hush& operator=(const Hush&) = delete;
+    ~Hush() {
+        dup2(m_standardError, STDERR_FILENO);
+        close(m_standardError);
+    }
+
+private:
+    int m_standardError = dup(STDERR_FILENO);
 };
 
 struct OpenDevice {
@@ -97,6 +119,7 @@ private:
 } // namespace
 
 std::unique_ptr<Audio> openMixerAudio() {
+    const Hush hush;
     // The device takes our rate, converting if it must: resampling MP3 music piece by piece would click at its loop.
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 ||
         Mix_OpenAudioDevice(kSampleRate, MIX_DEFAULT_FORMAT, 2, kBufferSamples, nullptr, 0) != 0) {
