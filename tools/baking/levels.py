@@ -4,7 +4,7 @@ import json
 from pathlib import Path
 
 from .job import ASSETS, Job
-from .level_design import drawing, rules
+from .level_design import drawing, model, rules
 from .level_design.model import GOAL_CODES, PIECE_CODES, POLLUTED_OFFSET, REFILL_CODES
 
 MISSIONS = ASSETS / "missions"
@@ -49,14 +49,18 @@ def level_file(level):
     return "{\n" + ",\n".join(lines) + "\n}\n"
 
 
-def bake():
+def read_checked_levels():
     levels = drawing.read_levels()
     rules.check(levels)
-    MISSIONS.mkdir(exist_ok=True)
+    return levels
+
+
+def write_levels(levels, folder):
+    folder.mkdir(exist_ok=True)
     for level in levels:
-        (MISSIONS / f"chapter{level.chapter}level{level.place}.txt").write_text(level_file(level))
+        (folder / f"chapter{level.chapter}level{level.place}.txt").write_text(level_file(level))
 
 
 def jobs():
-    code = [Path(__file__), *Path(drawing.__file__).parent.glob("*.py")]
-    return [Job("levels", drawing.chapter_files() + code, bake)]
+    code = [Path(module.__file__) for module in (drawing, model, rules)] + [Path(__file__)]
+    return [Job("levels", drawing.chapter_files() + code, lambda: write_levels(read_checked_levels(), MISSIONS))]

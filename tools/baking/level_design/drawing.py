@@ -126,7 +126,7 @@ def read_chapter(path, chapter):
 
 
 def chapter_files():
-    return [path for chapter in range(1, len(CHAPTER_LENGTHS) + 1) if (path := ART / "levels" / f"chapter{chapter:02}.txt").exists()]
+    return [ART / "levels" / f"chapter{chapter:02}.txt" for chapter in range(1, len(CHAPTER_LENGTHS) + 1)]
 
 
 def read_levels():

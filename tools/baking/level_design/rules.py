@@ -103,7 +103,7 @@ def check_variety(levels):
         twin = seen.setdefault((tuple(level.cells().items()), frozenset(level.goals)), level)
         if twin is not level:
             raise level.error("level", f"level {twin.number} has the same board and goals")
-    if len(levels) == 200 and (outlines := len({level.outline() for level in levels})) < FEWEST_OUTLINES:
+    if (outlines := len({level.outline() for level in levels})) < FEWEST_OUTLINES:
         raise levels[-1].error("level", f"the game has {outlines} outlines and needs {FEWEST_OUTLINES}")
 
 
