@@ -37,9 +37,14 @@ bool LevelPlayer::waitForTurn() {
         const bool takesSwaps = m_screen.isTakingSwaps() && isResting(m_screen.getBoard());
         return isOver() || (std::exchange(wasTurn, takesSwaps) && takesSwaps);
     };
-    if (!m_robot.stepUntil(isTurn, kPatience))
-        return giveUp(fmt::format("no turn and no ending within {} s; pending: {}", kPatience,
-                                  describePending(m_screen.getBoard())));
+    // A long super time is no hang for as long as it keeps spending moves.
+    int movesLeft = m_screen.getHeader().getLeftMove();
+    while (!m_robot.stepUntil(isTurn, kPatience)) {
+        const int movesBefore = std::exchange(movesLeft, m_screen.getHeader().getLeftMove());
+        if (movesLeft >= movesBefore)
+            return giveUp(fmt::format("no turn and no ending within {} s; pending: {}", kPatience,
+                                      describePending(m_screen.getBoard())));
+    }
     const auto broken = isOver() ? std::vector<std::string>{} : findBrokenInvariants(m_screen.getBoard());
     return broken.empty() || giveUp(fmt::format("{}", fmt::join(broken, "\n")));
 }
