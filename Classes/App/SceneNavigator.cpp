@@ -1,8 +1,8 @@
 #include "Classes/App/SceneNavigator.h"
 
 #include "Classes/App/FirstpageLayer.h"
+#include "Classes/Map/MapLayer.h"
 #include "Classes/Play/PlayLayer.h"
-#include "engine/core/Log.h"
 #include "engine/scene/Director.h"
 
 using namespace engine;
@@ -12,7 +12,7 @@ void SceneNavigator::showTitle() {
 }
 
 void SceneNavigator::showMap() {
-    log::error("There is no map screen yet");
+    director().replaceScene(MapLayer::createScene());
 }
 
 void SceneNavigator::pushPlay() {

@@ -1,0 +1,150 @@
+#include "Classes/Map/MapPhotos.h"
+
+#include "Classes/Map/FriendPhotoNode.h"
+#include "Classes/Map/WorldMap.h"
+#include "Classes/Mission/Mission.h"
+#include "Classes/Services/ParseCloudHelper.h"
+#include "Classes/Services/social/FacebookDelegateLayer.h"
+#include "engine/core/Log.h"
+#include "engine/core/Notifications.h"
+
+#include <algorithm>
+
+using namespace engine;
+
+namespace {
+
+/// Where a node's frames stand, in the order they are taken: from its centre, in shares of its width.
+constexpr std::array kFramePlaces{-0.5f, 0.5f};
+
+FacebookDelegateLayer& delegate() {
+    return FacebookDelegateLayer::getInstance();
+}
+
+int levelOf(const std::string& profileId) {
+    const int level = ParseCloudHelper::getInstance().getUserMaxLevel(profileId);
+    return Mission::isMissionId(level) ? level : 1;
+}
+
+Vec2 framePlace(const MapMissionNode& node, std::size_t place) {
+    return node.getPosition() + Vec2{node.getContentSize().width * kFramePlaces[place], 0};
+}
+
+} // namespace
+
+MapPhotos::MapPhotos(WorldMap& world) : m_world(world) {
+    NotificationCenter& center = notifications();
+    m_observers.push_back(center.observe(social::kUserDetail, [this] { updateUserDetailAfterGetSuccess(); }));
+    m_observers.push_back(
+        center.observe(social::kFriendsDetail, [this] { updateFriendsInfo(delegate().getFriends()); }));
+    m_observers.push_back(center.observe<FacebookPhotoNode>(
+        social::kMapUserPhoto, [this](const FacebookPhotoNode& photo) { applyPhoto(photo.getPicture()); }));
+    m_observers.push_back(center.observe<FacebookPhotoNode>(social::kMapFriendPhoto, [this](const auto& photo) {
+        updateFriendsPhoto(photo.getUser(), photo.getPicture());
+    }));
+    // A photo may be quicker than the cloud, and then stands at level 1 until the friend's level is known.
+    m_observers.push_back(center.observe(kCloudFriendDataNotification, [this] {
+        for (const auto& frame : m_frames)
+            advance(*frame);
+    }));
+    delegate().setIsFBPhotosAllowUpdateMap(true);
+}
+
+MapPhotos::~MapPhotos() {
+    delegate().setIsFBPhotosAllowUpdateMap(false);
+}
+
+void MapPhotos::updateUserDetailAfterGetSuccess() {
+    SocialPlugin& network = socialPlugin();
+    if (!network.getCurrentUser()) {
+        if (network.isSessionActive())
+            network.fetchUserDetails();
+        return;
+    }
+    if (!m_isPhotoApplied)
+        requestMyPhoto(network.getCurrentUser());
+    if (m_areFriendsShown && !delegate().isNeedFetchFBFriends())
+        updateFriendsLevelInfo(delegate().getFriends());
+    else
+        network.fetchFriends();
+}
+
+void MapPhotos::requestMyPhoto(const SocialUserRef& user) {
+    const Size size = m_world.getHeroSize();
+    log::info("get FacebookUser image! {} {}", size.width, size.height);
+    if (const auto photo =
+            socialPlugin().requestPhoto(user, size, &FacebookDelegateLayer::getCurrentUserPhotoCallBackForMap))
+        applyPhoto(*photo);
+}
+
+void MapPhotos::applyPhoto(const Picture& photo) {
+    if (!photo.texture)
+        return;
+    log::info("[MapLayer] UserPhoto size {}, {}", photo.size().width, photo.size().height);
+    m_world.showHeroPhoto(photo);
+    m_isPhotoApplied = true;
+}
+
+void MapPhotos::updateFriendsInfo(const SocialUsers& friends) {
+    log::info("MapLayer::updateFriendsInfo {}", friends.size());
+    for (const SocialUserRef& user : friends) {
+        if (const auto photo = socialPlugin().requestPhoto(user, SocialPlugin::kDefaultPhotoSize,
+                                                           &FacebookDelegateLayer::getFriendsPhotoCallBackForMap)) {
+            log::info("MapLayer::updateFriendsInfo friends photo != null");
+            updateFriendsPhoto(user, *photo);
+        }
+    }
+}
+
+void MapPhotos::updateFriendsPhoto(const SocialUserRef& user, const Picture& photo) {
+    if (!photo.texture)
+        return;
+    m_areFriendsShown = true;
+    if (!user || !user->isFriend)
+        return;
+    const Size size = photo.size();
+    log::info("add photo {}, {}, {}, name={}", size.width, size.height, levelOf(user->profileId), user->name);
+    log::info("Friend Photo Size {} {}", size.width, size.height);
+    if (FriendPhotoNode* frame = placeFriend(user->profileId))
+        frame->updateFriendPhoto(photo);
+}
+
+void MapPhotos::updateFriendsLevelInfo(const SocialUsers& friends) {
+    if (socialPlugin().isSessionActive())
+        for (const SocialUserRef& user : friends)
+            placeFriend(user->profileId);
+}
+
+FriendPhotoNode* MapPhotos::placeFriend(const std::string& profileId) {
+    MapMissionNode* node = m_world.getNode(levelOf(profileId));
+    if (!node)
+        return nullptr;
+    log::info("find node {}, {}", node->getPosition().x, node->getFriendPhotoNum());
+
+    const auto known = std::ranges::find(m_frames, profileId, &FriendPhotoNode::getProfileID);
+    if (known == m_frames.end())
+        return addFrame(profileId, *node);
+    log::info("firend Node already existe, update Level!");
+    advance(**known);
+    return known->get();
+}
+
+FriendPhotoNode* MapPhotos::addFrame(const std::string& profileId, MapMissionNode& node) {
+    const auto place = static_cast<std::size_t>(node.getFriendPhotoNum());
+    if (place >= kFramePlaces.size())
+        return nullptr;
+    const auto& frame = m_frames.emplace_back(FriendPhotoNode::create());
+    frame->setProfileID(profileId);
+    frame->setPassedLevel(node.getMissionNum());
+    frame->setPosition(framePlace(node, place));
+    m_world.pin(frame);
+    node.addFriendPhotoNum(1);
+    node.addFriendID(profileId);
+    return frame.get();
+}
+
+void MapPhotos::advance(FriendPhotoNode& frame) const {
+    const int level = levelOf(frame.getProfileID());
+    if (const MapMissionNode* node = m_world.getNode(level); node && frame.getPassedLevel() < level)
+        frame.setPosition(framePlace(*node, 0));
+}

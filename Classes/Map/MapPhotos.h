@@ -1,0 +1,39 @@
+// The faces on the map: the player's in the hero marker, and each friend's beside the highest level they have passed.
+#pragma once
+
+#include "engine/scene/Node.h"
+#include "platform/SocialPlugin.h"
+
+class FriendPhotoNode;
+class MapMissionNode;
+class WorldMap;
+
+class MapPhotos {
+public:
+    /// The world must outlive this object.
+    explicit MapPhotos(WorldMap& world);
+    MapPhotos(const MapPhotos&) = delete;
+    MapPhotos& operator=(const MapPhotos&) = delete;
+    ~MapPhotos();
+
+    /// Asks the network for whatever is still missing, and moves the friends who have advanced.
+    void updateUserDetailAfterGetSuccess();
+
+private:
+    void requestMyPhoto(const SocialUserRef& user);
+    void applyPhoto(const engine::Picture& photo);
+
+    void updateFriendsInfo(const SocialUsers& friends);
+    void updateFriendsPhoto(const SocialUserRef& user, const engine::Picture& photo);
+    void updateFriendsLevelInfo(const SocialUsers& friends);
+    /// The friend's frame, new or moved up. Null when the level's node has no room for another.
+    FriendPhotoNode* placeFriend(const std::string& profileId);
+    FriendPhotoNode* addFrame(const std::string& profileId, MapMissionNode& node);
+    void advance(FriendPhotoNode& frame) const;
+
+    WorldMap& m_world;
+    std::vector<engine::Ref<FriendPhotoNode>> m_frames;
+    std::vector<engine::Subscription> m_observers;
+    bool m_isPhotoApplied = false;
+    bool m_areFriendsShown = false;
+};
