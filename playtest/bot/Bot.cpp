@@ -1,6 +1,7 @@
 #include "playtest/bot/Bot.h"
 
 #include "Classes/App/AppDelegate.h"
+#include "Classes/Matrix/Matrix.h"
 #include "Classes/Play/PlayLayer.h"
 #include "Classes/Player/Context.h"
 #include "Classes/Units/PlayTimeHelper.h"
@@ -81,7 +82,7 @@ private:
         return screen;
     }
 
-    BoardFactory boardFactory() const { return {}; }
+    BoardFactory boardFactory() const { return m_options.usesEarlierBoard ? Matrix::createForLevel : BoardFactory(); }
 
     void playOut(PlayLayer& screen, Run& run) {
         LevelPlayer player(m_robot, screen, m_options.policy, run.seed);
