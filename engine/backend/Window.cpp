@@ -136,6 +136,10 @@ public:
     void present(Engine& engine) override {
         if (engine.render())
             SDL_GL_SwapWindow(m_window.get());
+        if (const auto& scene = director().getRunningScene(); scene != m_shownScene.lock()) {
+            m_shownScene = scene;
+            log::info("Showing a new scene");
+        }
     }
 
     Pixels capture(Engine& engine) override {
@@ -173,6 +177,7 @@ private:
     }
 
     bool m_isOffscreen;
+    Weak<Scene> m_shownScene;
     SdlPointer<SDL_Window, SDL_DestroyWindow> m_window;
     SdlPointer<void, SDL_GL_DeleteContext> m_context;
     /// Made while a failure can still be reported, and held until makeSetup hands it on.

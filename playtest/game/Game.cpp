@@ -29,7 +29,7 @@ void Game::launch(const std::string& profile) {
     quit();
     EngineSetup setup{m_options.assets, m_options.size};
     if (m_options.rendersPixels) {
-        m_window = valueOf(Window::open({.size = m_options.size, .isOffscreen = true}));
+        m_window = valueOf(Window::open({.size = m_options.size, .isOffscreen = !m_options.isOnScreen}));
         setup = m_window->makeSetup(m_options.assets);
     }
     setup.store = valueOf(m_profile.openStore());

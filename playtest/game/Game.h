@@ -19,6 +19,8 @@ struct GameOptions {
     engine::Size size{640, 1136};
     /// The real renderer, off screen, in place of the null one.
     bool rendersPixels = false;
+    /// With `rendersPixels`: in a window on the display, with sound.
+    bool isOnScreen = false;
     /// Of the first launch; each later one takes the next.
     std::uint64_t seed = 1;
 };
@@ -43,7 +45,8 @@ public:
     const Profile& getProfile() const { return m_profile; }
     /// Valid until the game ends.
     engine::Robot& robot() const { return *m_robot; }
-    /// Needs `rendersPixels`.
+    /// These two need `rendersPixels`.
+    engine::Window& getWindow() const { return *m_window; }
     void savePicture(const std::string& path) const;
 
 private:
