@@ -26,13 +26,13 @@ using namespace engine;
 namespace {
 
 constexpr float kHintPause = 6;
+constexpr float kHintScale = 0.7f;
 constexpr float kInviteScale = 0.8f;
 /// From the window's lower-right corner.
 constexpr Vec2 kInviteMargin{20, 10};
 constexpr Vec2 kGiftBadgeOffset{55, -5};
 /// From the invite button's upper-right corner.
 constexpr Vec2 kGiftBoxInset{20, 45};
-constexpr float kGiftBoxScale = 0.7f;
 constexpr float kSparkleScale = 0.6f;
 constexpr float kLeftMargin = 10;
 constexpr float kGapAboveMail = 40;
@@ -63,17 +63,18 @@ float hangOnLeft(Node& button, float top) {
     return top - size.height;
 }
 
-Ref<Sprite> makeHint(std::string_view picture, Vec2 position, float scale) {
-    auto hint = Sprite::create(picture);
-    hint->setPosition(position);
-    hint->setScale(scale);
-    hint->run(EffectHelper::getHintScaleAction(kHintPause));
-    return hint;
+/// The heartbeat ends at full size, so it is a holder that keeps the picture small.
+Ref<Node> makeHint(std::string_view picture, Vec2 position) {
+    auto holder = Node::create();
+    holder->setPosition(position);
+    holder->setScale(kHintScale);
+    holder->addChild(Sprite::create(picture))->run(EffectHelper::getHintScaleAction(kHintPause));
+    return holder;
 }
 
 void decorateWithGift(Node& button) {
     const Vec2 place = button.getContentSize().extent() - kGiftBoxInset;
-    button.addChild(makeHint("giftbox.png", place, kGiftBoxScale));
+    button.addChild(makeHint("giftbox.png", place));
     const auto sparkle = button.addChild(Particles::create("border.plist"));
     sparkle->setPosition(place);
     sparkle->setScale(kSparkleScale);
@@ -120,7 +121,7 @@ void MapSocial::addInviteButtons() {
     standInCorner(*m_connectButton);
     decorateWithGift(*m_inviteButton);
 
-    m_giftBadge = makeHint("get20.png", m_connectButton->getPosition() + kGiftBadgeOffset, kInviteScale);
+    m_giftBadge = makeHint("get20.png", m_connectButton->getPosition() + kGiftBadgeOffset);
     m_screen.addChild(m_giftBadge, MapOrder::kSocialBadge)->setName("login_gift");
 }
 
