@@ -14,7 +14,8 @@ LAST_CHAPTER_WINS = 0.41
 # How far each pace lies from its chapter's average, as a share of the room there is on the nearer side of it.
 PACE_SWINGS = {"lesson": 0.7, "easy": 0.38, "fair": 0.0, "hard": -0.3}
 TUTORIAL_LEVELS = range(1, 5)
-TUTORIAL_WINS = 0.995
+TUTORIAL_WINS = 1.0
+TUTORIAL_SPARE_MOVES = 5  # someone on their first game plays worse than the bot
 TWO_STAR_SHARE = 0.5  # of the wins, with two stars or more
 THREE_STAR_SHARE = 0.2
 # Tuning plays seeds from 1 up, so these have had no say in it.
