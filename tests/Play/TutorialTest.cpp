@@ -62,15 +62,14 @@ TEST_F(TutorialTest, ThereIsNoSecondStepOnceTheGoalsAreMet) {
     EXPECT_FALSE(isTeaching());
 }
 
-TEST_F(TutorialTest, BothStepsOfTheShippedLevelsCanBeFollowedAtEveryHeight) {
-    // What the second step of each level has the player move.
-    constexpr UnitSpriteType kSecondPieces[] = {UnitSpriteType::Normal, UnitSpriteType::BoosterColLine,
-                                                UnitSpriteType::BoosterBomb, UnitSpriteType::BoosterCollectAll};
-    for (const int height : {853, 900, 1136, 1386}) {
-        restart(Size{640, static_cast<float>(height)});
-        randomSource().seed(height);
+class ShippedTutorialTest : public TutorialTest {
+protected:
+    void followEveryLesson() {
+        // What the second step of each level has the player move.
+        constexpr UnitSpriteType kSecondPieces[] = {UnitSpriteType::Normal, UnitSpriteType::BoosterColLine,
+                                                    UnitSpriteType::BoosterBomb, UnitSpriteType::BoosterCollectAll};
         for (int level = 1; level <= std::ssize(kSecondPieces); ++level) {
-            SCOPED_TRACE(testing::Message() << "level " << level << ", height " << height);
+            SCOPED_TRACE(testing::Message() << "level " << level);
             player().updateGuideShow(level, 0);
             player().setCurrentMission(std::make_unique<Mission>());
             ASSERT_TRUE(mission().LoadMission(level));
@@ -84,6 +83,24 @@ TEST_F(TutorialTest, BothStepsOfTheShippedLevelsCanBeFollowedAtEveryHeight) {
             EXPECT_EQ(movesLeft(), mission().moveLimit - 2);
             EXPECT_FALSE(isTeaching());
         }
+    }
+};
+
+TEST_F(ShippedTutorialTest, BothStepsCanBeFollowedAtEveryHeight) {
+    for (const int height : {853, 900, 1136, 1386}) {
+        SCOPED_TRACE(testing::Message() << "height " << height);
+        restart(Size{640, static_cast<float>(height)});
+        randomSource().seed(height);
+        followEveryLesson();
+    }
+}
+
+TEST_F(ShippedTutorialTest, BothStepsCanBeFollowedWhateverTheRefillBrings) {
+    constexpr int kSeeds = 25;
+    for (int seed = 1; seed <= kSeeds; ++seed) {
+        SCOPED_TRACE(testing::Message() << "seed " << seed);
+        randomSource().seed(seed);
+        followEveryLesson();
     }
 }
 
