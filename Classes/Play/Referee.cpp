@@ -33,7 +33,12 @@ void Referee::judge() {
             m_levelEnd.missionSuccessWithUnUsedBooster();
         else
             m_levelEnd.missionSuccess();
-    } else if (m_stage.board->isDeadlocked()) {
+        return;
+    }
+    // The board can come to rest while the last pieces of a goal are still on their way to its counter.
+    if (m_stage.mission.isMissionCompleted())
+        return;
+    if (m_stage.board->isDeadlocked()) {
         // More moves would not help.
         m_levelEnd.showMissionFailPage();
     } else if (movesLeft <= 0) {

@@ -52,6 +52,19 @@ TEST_F(LevelEndTest, AWinWithTheLastMoveIsStoredAndOpensTheNextLevel) {
     EXPECT_EQ(m_host->eventsNamed("MissionSuccess").size(), 1u);
 }
 
+TEST_F(LevelEndTest, TheLastMoveWinsEvenIfTheBoardRestsBeforeItsPiecesReachTheCounter) {
+    // From the bottom row the flight is longest, and donuts start no cascade that would outlast it.
+    Mission& level = makeLevel(1, 3);
+    level.spritesMap[0] = {kRed, 2, kRed, kRed, 4, 5, 4, 4};
+    level.spritesMap[1] = {3, 5, 2, 3, 5, 5, 4, 2};
+    level.dropKinds = {UnitCode::kDonut};
+    startLevel();
+    swap({0, 0}, {0, 1});
+    ASSERT_TRUE(robot().stepUntil([&] { return m_play->getOutcome() != PlayOutcome::Playing; }));
+    EXPECT_TRUE(level.isMissionCompleted());
+    EXPECT_EQ(m_play->getOutcome(), PlayOutcome::Won);
+}
+
 TEST_F(LevelEndTest, SuperTimeIsAnnouncedOnceAndSpendsEveryMove) {
     makeLevel(9, 3);
     startLevel();
