@@ -131,9 +131,9 @@ class Scenery:
             self._add(layer, tile, at, rotation=rotation(heading + math.pi * (stretch.turn > 0)), color=color)
 
     def _add_patches(self, source, plot, count):
-        points = sorted((plot.any_point(self._size("patch")) for _ in range(count)), key=lambda point: point.imag)
+        points = sorted((plot.any_point(self._size("patch") * 2) for _ in range(count)), key=lambda point: point.imag)
         for at, color in zip(points, itertools.cycle(source["ground"][1:])):
-            self._add("patches", "patch", at, scale=round(plot.between(0.8, 1.4), 1), color=color)
+            self._add("patches", "patch", at, scale=round(plot.between(1.6, 2.8), 1), color=color)
 
     def _add_border(self, chapter):
         if "border" not in chapter.source:
@@ -144,6 +144,7 @@ class Scenery:
             size = [WIDTH, round(self._size(strip["picture"]).imag)]
             self._add("borders", strip["picture"], complex(MIDDLE, chapter.bottom + strip["y"]), size=size, color=color)
         self._add("paving", border["crossing"], chapter.start + border.get("crossing_y", 0) * 1j)
+        self.add_fixed(border.get("props", []), chapter.bottom)
 
     def _add_paving(self, chapter):
         name, color = chapter.source["paving"]
@@ -165,7 +166,8 @@ class Scenery:
             plot.add_landmark(name, self._size(name))
         # The kinds take turns, so that the first does not use up the room; small things fill the gaps at the end.
         for group in ("props", "litter"):
-            turns = sorted((index / count, name) for name, count in source.get(group, {}).items() for index in range(count))
+            counts = source.get(group, {})
+            turns = sorted((index / count, name) for name, count in counts.items() for index in range(count))
             for _, name in turns:
                 plot.add_if_room(name, self._size(name) * round(plot.between(0.72, 1), 2))
         for prop in sorted(plot.props, key=lambda prop: -prop.foot):
@@ -174,18 +176,21 @@ class Scenery:
 
 
 def cloud_panel(buttons, height):
-    """Mist from just above the last clear level to the top. The billows of its edge dip to hide the next levels."""
+    """Mist from just above the last clear level to the top. Its scalloped edge passes between that level and the next."""
     clear, hidden = buttons[:LAST_CLEAR_LEVEL], buttons[LAST_CLEAR_LEVEL:]
     bottom = round(max(button.imag for button in clear)) + 48
     if min(button.imag for button in hidden) < bottom + 60:
-        raise ValueError(f"the road must climb steeply after level {LAST_CLEAR_LEVEL}, or the mist cannot part the levels")
+        raise ValueError(f"the road must climb steeply after level {LAST_CLEAR_LEVEL}, to make room for the mist")
     edge, depth = 120, height - bottom
     children = [image("fill", [MIDDLE, (edge + depth) / 2], size=[WIDTH, depth - edge + 2], color="#e3edfc"),
-                image("mist", [MIDDLE, edge / 2])]
+                image("mist", [MIDDLE, edge / 2], size=[WIDTH, edge])]
     for index, y in enumerate(range(edge + 90, depth, 150)):
-        children.append(image("billow", [index * 397 % WIDTH, y], scale=1 + index % 3 / 4))
-    words = {"style": "bodyText", "text": f"The mist lifts\nafter level {LAST_CLEAR_LEVEL}", "at": ["50%", 66]}
-    children.append({"name": "coming_soon", **image("notice", [MIDDLE, 270], children=[words])})
+        children.append(image("billow", [index * 397 % WIDTH, y], scale=1.5 + index % 3 / 4))
+    for index, x in enumerate(range(20, WIDTH, 120)):
+        children.append(image("cloud", [x, 66 + index % 2 * 16], scale=1.3))
+    on_notice = [*(image("balloons", [x, 150], scale=1.2, z=-1) for x in (50, 280)),
+                 {"style": "bodyText", "text": f"The mist lifts\nafter level {LAST_CLEAR_LEVEL}", "at": ["50%", "50%"]}]
+    children.append({"name": "coming_soon", **image("notice", [MIDDLE, 200], size=[330, 124], children=on_notice)})
     return {"type": "panel", "name": "allmap_cloudPanel", "at": [0, bottom], "size": [WIDTH, depth], "z": 3,
             "children": children}
 

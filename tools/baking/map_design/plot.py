@@ -9,6 +9,7 @@ WIDTH = 640
 BUTTON_REACH = 58  # a boss button, or a plain one with its stars
 LANDMARK_TRIES = 1500
 PROP_TRIES = 150
+TWIN_GAP = 480  # between two of the same landmark
 HUDDLE = 0.68  # props may stand this share of their sizes apart, so that trees make groves
 
 
@@ -30,6 +31,8 @@ class Prop:
 
     def crowds(self, other):
         offset = other.at - self.at
+        if self.is_landmark and self.name == other.name:
+            return abs(offset) < TWIN_GAP
         reach = (self.size + other.size) / 2 * (0.95 if self.is_landmark or other.is_landmark else HUDDLE)
         return abs(complex(offset.real / reach.real, offset.imag / reach.imag)) < 1
 
