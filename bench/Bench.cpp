@@ -235,7 +235,8 @@ void cpuWhileMinimised(State& state) {
     const TempFolder data;
     const Program program(data);
     // With no window manager to minimise it, the window is unmapped, which is what one would do.
-    if (std::system(fmt::format("xdotool search --pid {} windowunmap --sync", program.getId()).c_str()) != 0)
+    if (std::system(
+            fmt::format("xdotool search --all --pid {} --name Quillbrook windowunmap", program.getId()).c_str()) != 0)
         throw std::runtime_error("the window cannot be hidden");
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
     const double before = cpuSeconds(program.getId());

@@ -21,6 +21,7 @@ constexpr int kMostStartPasses = 100;
 
 void ChainCheck::beginManualCheckProcessing(const UnitRef& picked, const UnitRef& target) {
     log::info("beginManualCheckProcessing start");
+    m_cascades = 0;
     const auto check = [this, picked, target] { manualCheckAndRemoveUnits(*picked, *target); };
     if (rooms().ground->processEarthBoosterUnit(check))
         return;
@@ -66,7 +67,10 @@ bool ChainCheck::beginAutoCheckProcessing() {
 
 bool ChainCheck::autoCheckAndRemoveUnits() {
     updateStateForAutoCheckEliminate();
-    record(rules::findAllChains(cells().getGrid()));
+    if (m_cascades < kMostCascades) {
+        record(rules::findAllChains(cells().getGrid()));
+        m_cascades = cycle().chains.empty() ? 0 : m_cascades + 1;
+    }
     if (cycle().chains.empty()) {
         updateStateForAutoCheck(false);
         return false;

@@ -12,6 +12,10 @@ class ChainCheck : public Room {
 public:
     using Room::Room;
 
+    /// A refill that brings only one kind would cascade for ever. After this many in a row, lines are left standing
+    /// until the player's next swap.
+    static constexpr int kMostCascades = 100;
+
     /// The two already stand in their new cells.
     void beginManualCheckProcessing(const UnitRef& picked, const UnitRef& target);
     /// The cascade check. True when it has started a cycle.
@@ -39,4 +43,6 @@ private:
     EliminateChainObj describe(const rules::Chain& found) const;
     engine::Vec2 calculateCollectNumShowPos(const rules::Chain& chain) const;
     int countChainedUnits() const;
+
+    int m_cascades = 0;
 };

@@ -1,3 +1,4 @@
+#include "Classes/Board/ChainCheck.h"
 #include "Classes/Board/Hints.h"
 #include "Classes/Board/Reshuffle.h"
 #include "Classes/Sound/SoundNames.h"
@@ -118,6 +119,16 @@ TEST_F(BoardFlow, ABoardThatCanNeverHaveAMoveGivesUp) {
         robot().step(5);
         EXPECT_EQ(played(SoundName::kNoMoreMove), Reshuffle::kMostAttempts);
     }
+}
+
+TEST_F(BoardFlow, ARefillOfOneKindDoesNotCascadeForEver) {
+    prepare("Rv Rv Gv Rv", {{1, 999}}).dropKinds = {1};
+    start();
+    ASSERT_EQ(swap({0, 2}, {0, 3}), 1);
+    robot().step(1);
+    EXPECT_TRUE(robot().stepUntil([this] { return isResting(board()); }, 600));
+    EXPECT_GE(collected(1), 3 * ChainCheck::kMostCascades);
+    EXPECT_EQ(swap({0, 0}, {0, 1}), 1);
 }
 
 TEST_F(BoardFlow, ABoardThatGoesInMidMoveTakesItsNodesWithIt) {
