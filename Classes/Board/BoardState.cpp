@@ -41,6 +41,7 @@ void MatrixEliminateHanlder::clearData() {
     pending = {};
     unitTotal = 0;
     collectTotal = 0;
+    m_eliminateScore = 0;
     chains.clear();
     markedUnits.clear();
     impactedFlowers.clear();

@@ -86,6 +86,9 @@ public:
     /// A praise is showing.
     bool getIsCheckingGoodPerfectState() const { return m_flags.isCheckingGoodPerfectState; }
     void setIsCheckingGoodPerfectState(bool value) { m_flags.isCheckingGoodPerfectState = value; }
+    /// The board keeps no score of its own here: the level's comes from its goals.
+    int getEliminateScore() const { return m_eliminateScore; }
+    void setEliminateScore(int score) { m_eliminateScore = score; }
 
     bool isRemovingUnitsEnd() const;
     bool isHasUnitsRemoved() const;
@@ -109,6 +112,7 @@ private:
     };
 
     Flags m_flags;
+    int m_eliminateScore = 0;
 };
 
 /// The swapped pair, from the start of their move until their check.

@@ -27,15 +27,16 @@ void BoosterEffects::showWideBeam(const rules::Beam& beam) {
 }
 
 void BoosterEffects::showCollectAllRowColEffect(const UnitSprite& unit) {
-    rooms()
-        .effects->playOnce("collectallrowcol", "crossthreeline", unit.getPosition(), BoardZ::kTotal)
-        ->setScale(kThreeLines);
+    const auto cross =
+        rooms().effects->playOnce("collectallrowcol", "crossthreeline", unit.getPosition(), BoardZ::kCross);
+    cross->setScale(kThreeLines);
     SoundHelper::getInstance().playSoundEffect(SoundName::kBoosterBombExplode);
 }
 
 void BoosterEffects::showRainbow(const UnitSprite& unit) {
-    launch(
-        "rainbow.png", unit.getPosition(), sequence(delay(0.08f), scaleTo(0.4f, 20.f)), [] {}, BoardZ::kBlast);
+    const auto rainbow = stage().addChild(Sprite::create("rainbow.png"), BoardZ::kBlast);
+    rainbow->setPosition(unit.getPosition());
+    rainbow->run(sequence(delay(0.08f), scaleTo(0.4f, 20.f), removeSelf()));
 }
 
 Ref<Node> BoosterEffects::launch(std::string_view picture, Vec2 from, const Action& flight, std::function<void()> ended,

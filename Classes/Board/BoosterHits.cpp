@@ -63,12 +63,12 @@ void BoosterHits::processUnitForIAPBooster(UnitSprite& unit, float delay) {
 }
 
 void BoosterHits::processUnitForOverlayBooster(const UnitList& units, float delay) {
-    recordOverlay(units, delay, UnitSpriteType::Egg3);
+    recordOverlay(units, delay);
 }
 
 void BoosterHits::processUnitForOverlayBoosterWithType(const UnitList& units, float delay, EliminateChainInfoType type,
                                                        const UnitRef& key) {
-    if (EliminateChainObj* chain = recordOverlay(units, delay, UnitSpriteType::Egg2)) {
+    if (EliminateChainObj* chain = recordOverlay(units, delay)) {
         chain->type = type;
         chain->keyUnit = key ? key : chain->units.front();
     }
@@ -82,14 +82,14 @@ void BoosterHits::processAroundMultiStateUnit(const UnitSprite& unit) {
             rooms().neighbours->processSpecialUnitsWhenEliminate(*neighbour);
 }
 
-EliminateChainObj* BoosterHits::recordOverlay(const UnitList& units, float delay, UnitSpriteType lastLoneEgg) {
+EliminateChainObj* BoosterHits::recordOverlay(const UnitList& units, float delay) {
     EliminateChainObj chain;
     chain.type = EliminateChainInfoType::Overlay;
     chain.isKeyUnitRequired = true;
     chain.delay = delay;
     for (const UnitRef& unit : units) {
         const rules::Spot spot = spotOf(*unit);
-        if ((isEgg(spot.type) && spot.type <= lastLoneEgg) || !rules::isEliminateableUnit(spot)) {
+        if (isEgg(spot.type) || !rules::isEliminateableUnit(spot)) {
             processUnitForIAPBooster(*unit, delay);
             continue;
         }

@@ -25,14 +25,14 @@ public:
 
     void processUnitForIAPBooster(UnitSprite& unit, float delay);
     /// Eggs still get a chain each.
-    virtual void processUnitForOverlayBooster(const UnitList& units, float delay);
-    /// Here a whole egg is an ordinary piece. Without a `key`, the first piece is the key.
+    void processUnitForOverlayBooster(const UnitList& units, float delay);
+    /// The same with a type and a key of the caller's. Without a `key`, the first piece is the key.
     void processUnitForOverlayBoosterWithType(const UnitList& units, float delay, EliminateChainInfoType type,
                                               const UnitRef& key);
     /// Lets the special pieces beside a collected one react.
     void processAroundMultiStateUnit(const UnitSprite& unit);
 
-protected:
-    /// Eggs up to `lastLoneEgg` stay out of the chain. Gives the chain, or null when nothing went into it.
-    EliminateChainObj* recordOverlay(const UnitList& units, float delay, UnitSpriteType lastLoneEgg);
+private:
+    /// Gives the chain, or null when nothing went into it.
+    EliminateChainObj* recordOverlay(const UnitList& units, float delay);
 };

@@ -14,32 +14,25 @@ constexpr float kShineTime = 0.64f;
 
 } // namespace
 
-void Buckets::processBucketUnit(std::size_t index, std::function<void()> ended) {
-    const auto& buckets = cycle().impactedBuckets;
-    while (index < buckets.size() && !buckets[index]->getIsReadyToProduce())
-        ++index;
-    if (index >= buckets.size()) {
-        ended();
-        return;
-    }
+void Buckets::emptyFullBuckets(std::function<void()> ended) {
+    m_ended = std::move(ended);
+    processBucketUnit();
+}
 
-    BucketUnitSprite& bucket = *buckets[index];
-    const std::function<void()> goOn = [this, &bucket, index, ended = std::move(ended)] {
-        empty(bucket);
-        processBucketUnit(index + 1, ended);
-    };
-    const UnitList targets = chooseTargets();
-    if (targets.empty()) {
-        goOn();
+void Buckets::processBucketUnit() {
+    const auto full = std::ranges::find_if(cycle().impactedBuckets, &BucketUnitSprite::getIsReadyToProduce);
+    if (full == cycle().impactedBuckets.end()) {
+        std::exchange(m_ended, {})();
         return;
     }
+    BucketUnitSprite& bucket = **full;
+    const UnitList targets = chooseTargets();
     bucket.setIsStable(false);
-    const auto inFlight = std::make_shared<std::size_t>(targets.size());
+    m_pendingPieces = targets.size();
     for (const UnitRef& target : targets)
-        produce(bucket, *target, [inFlight, goOn] {
-            if (--*inFlight == 0)
-                goOn();
-        });
+        produce(bucket, *target);
+    if (targets.empty())
+        finish(bucket);
 }
 
 UnitList Buckets::chooseTargets() const {
@@ -55,7 +48,7 @@ UnitList Buckets::findCandidates(bool includesChocolate) const {
     });
 }
 
-void Buckets::produce(BucketUnitSprite& bucket, UnitSprite& target, std::function<void()> landed) {
+void Buckets::produce(BucketUnitSprite& bucket, UnitSprite& target) {
     const Cell cell = cellOf(target);
     const Vec2 end = positionOfItem(cell);
     UnitSprite& piece = *stage().addChild(
@@ -70,12 +63,19 @@ void Buckets::produce(BucketUnitSprite& bucket, UnitSprite& target, std::functio
         rooms().pieces->replaceUnitSprite(cell, refTo(piece));
         piece.runBigShineActionBeforeEliminate();
     });
-    piece.run(sequence(flight, takeCell, delay(kShineTime), call([&piece] { piece.setIsStable(true); }),
-                       call(std::move(landed))));
+    piece.run(sequence(flight, takeCell, delay(kShineTime),
+                       call([this, &bucket, &piece] { processBucketUnitCallBack(bucket, piece); })));
 }
 
-void Buckets::empty(BucketUnitSprite& bucket) {
+void Buckets::processBucketUnitCallBack(BucketUnitSprite& bucket, UnitSprite& piece) {
+    piece.setIsStable(true);
+    if (--m_pendingPieces == 0)
+        finish(bucket);
+}
+
+void Buckets::finish(BucketUnitSprite& bucket) {
     bucket.productNewUnit(BucketUnitSprite::getCreateUnitNum());
     bucket.setIsStable(true);
     cells().updateTileMap1213Bit(cellOf(bucket), bucket.getState());
+    processBucketUnit();
 }

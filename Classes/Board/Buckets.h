@@ -7,8 +7,8 @@ class Buckets : public Room {
 public:
     using Room::Room;
 
-    /// Empties the cycle's full buckets from this index on, one after another, and then calls `ended`.
-    void processBucketUnit(std::size_t index, std::function<void()> ended);
+    /// Empties the cycle's full buckets, one after another, and then calls `ended`.
+    void emptyFullBuckets(std::function<void()> ended);
 
 protected:
     /// The pieces to replace: fewer than a bucketful when the board has too few.
@@ -16,6 +16,12 @@ protected:
     UnitList findCandidates(bool includesChocolate) const;
 
 private:
-    void produce(BucketUnitSprite& bucket, UnitSprite& target, std::function<void()> landed);
-    void empty(BucketUnitSprite& bucket);
+    /// Takes the first bucket that is still full.
+    void processBucketUnit();
+    void produce(BucketUnitSprite& bucket, UnitSprite& target);
+    void processBucketUnitCallBack(BucketUnitSprite& bucket, UnitSprite& piece);
+    void finish(BucketUnitSprite& bucket);
+
+    std::function<void()> m_ended;
+    std::size_t m_pendingPieces = 0;
 };

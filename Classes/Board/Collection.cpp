@@ -16,6 +16,7 @@ using namespace engine;
 namespace {
 
 constexpr float kSwellTime = 0.1f;
+constexpr float kStaggerStep = 0.02f;
 
 constexpr std::pair<EliminateChainInfoType, UnitSpriteType> kBoosterOfChain[] = {
     {EliminateChainInfoType::VerticalFour, UnitSpriteType::BoosterRowLine},
@@ -25,7 +26,7 @@ constexpr std::pair<EliminateChainInfoType, UnitSpriteType> kBoosterOfChain[] = 
 };
 
 float staggerOf(int place) {
-    return place == 0 ? 0 : 0.04f + static_cast<float>(place - 1) * 0.02f;
+    return place == 0 ? 0 : static_cast<float>(place + 1) * kStaggerStep;
 }
 
 int& counterOf(const rules::Spot& spot, MatrixEliminateHanlder::Pending& pending) {
@@ -58,10 +59,30 @@ void Collection::removeUncollected(UnitSprite& unit) {
     collectUnitAndCreateBoosterEndCallback(unit, nullptr);
 }
 
-Collection::Goal Collection::reportToGoal(const UnitSprite& unit, bool isKey) {
+Collection::Goal Collection::findGoal(int kind) const {
     const auto& goals = host().getRequireNodeUIVec();
-    const auto found = std::ranges::find(goals, unit.getRequiredIndex(), &MissionRequirePlayLayerNode::getUnitType);
-    if (found == goals.end() || !isRequiredUnit(unit))
+    const auto found = std::ranges::find(goals, kind, &MissionRequirePlayLayerNode::getUnitType);
+    return found == goals.end() ? nullptr : *found;
+}
+
+void Collection::credit(MissionRequirePlayLayerNode& goal, int worth) {
+    goal.setLeftNum(goal.getLeftNum() - worth);
+    goal.addFinishNum(worth);
+    host().updateKillBossState(mission().getKillBossFinishPercent());
+}
+
+void Collection::showCredit(MissionRequirePlayLayerNode& goal) {
+    goal.updateLeftNum();
+    host().checkFinishState();
+}
+
+Vec2 Collection::transformHeaderRequireNodePos(const MissionRequirePlayLayerNode& goal) const {
+    return stage().toLocal(goal.getWorldPosition());
+}
+
+Collection::Goal Collection::reportToGoal(const UnitSprite& unit, bool isKey) {
+    Goal goal = findGoal(unit.getRequiredIndex());
+    if (!goal)
         return nullptr;
 
     int worth = unit.getUnitNum();
@@ -69,10 +90,7 @@ Collection::Goal Collection::reportToGoal(const UnitSprite& unit, bool isKey) {
         worth += mission().getKillBossSelectedConfigNum();
         cycle().setIsKillBossConfigNumAdded(true);
     }
-    const Goal& goal = *found;
-    goal->setLeftNum(goal->getLeftNum() - worth);
-    goal->addFinishNum(worth);
-    host().updateKillBossState(mission().getKillBossFinishPercent());
+    credit(*goal, worth);
     return goal;
 }
 
@@ -86,7 +104,8 @@ Action Collection::pop(UnitSprite& unit, const Goal& goal, int chainIndex) {
 
 Action Collection::fly(UnitSprite& unit, const Goal& goal, const Departure& departure) {
     const Vec2 start = unit.getPosition();
-    const Vec2 end = stage().toLocal(mission().isKillBoss() ? host().getBossWorldPosition() : goal->getWorldPosition());
+    const Vec2 end =
+        mission().isKillBoss() ? stage().toLocal(host().getBossWorldPosition()) : transformHeaderRequireNodePos(*goal);
     const float time = std::max(end.y - start.y, 0.f) / windowSize().height;
     const float swing = UnitSprite::getContentWidth() / 2 * (departure.place % 2 != 0 ? 1.f : -1.f);
 
@@ -131,8 +150,6 @@ void Collection::createBooster(const UnitSprite& leaving, const EliminateChainOb
 void Collection::collectUnitAndCreateBoosterEndCallback(UnitSprite& unit, const Goal& goal) {
     rooms().pieces->clearHintAndAddedNumUnitVec(unit);
     unit.removeFromParent();
-    if (goal) {
-        goal->updateLeftNum();
-        host().checkFinishState();
-    }
+    if (goal)
+        showCredit(*goal);
 }

@@ -8,6 +8,7 @@ class MissionRequirePlayLayerNode;
 
 class Collection : public Room {
 public:
+    using Goal = engine::Ref<MissionRequirePlayLayerNode>;
     using Room::Room;
 
     static constexpr int kNoChain = -1;
@@ -27,9 +28,16 @@ public:
     /// Takes a pending piece off the board at once, counting for nothing.
     void removeUncollected(UnitSprite& unit);
 
-private:
-    using Goal = engine::Ref<MissionRequirePlayLayerNode>;
+    // The goal counters.
+    /// Null when the level has no goal of this kind.
+    Goal findGoal(int kind) const;
+    /// Counts at once, for the level and against its boss. The counter shows it only with showCredit.
+    void credit(MissionRequirePlayLayerNode& goal, int worth);
+    void showCredit(MissionRequirePlayLayerNode& goal);
+    /// Where the counter is, in the board's space.
+    engine::Vec2 transformHeaderRequireNodePos(const MissionRequirePlayLayerNode& goal) const;
 
+private:
     /// Gives the counter that the piece counts for, if any.
     Goal reportToGoal(const UnitSprite& unit, bool isKey);
     engine::Action pop(UnitSprite& unit, const Goal& goal, int chainIndex);

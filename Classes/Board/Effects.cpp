@@ -10,6 +10,18 @@
 
 using namespace engine;
 
+namespace {
+
+constexpr float kBombBlastScale = 3;
+
+void eliminateAnimationEvent(Armature& spent, const std::function<void()>& ended) {
+    spent.removeFromParent();
+    if (ended)
+        ended();
+}
+
+} // namespace
+
 Vec2 getBezierControlPoint(Vec2 from, Vec2 to, int k) {
     constexpr float kBulge = 200;
     const float side = k % 2 != 0 ? -kBulge : kBulge;
@@ -34,7 +46,7 @@ void Effects::showExplodeUnitEffect(const UnitSprite& unit) {
 }
 
 void Effects::showExplodeBombEffect(const UnitSprite& bomb) {
-    playOnce("bomb_new", "bomb", bomb.getPosition(), BoardZ::kBlast)->setScale(3);
+    playOnce("bomb_new", "bomb", bomb.getPosition(), BoardZ::kBlast)->setScale(kBombBlastScale);
     SoundHelper::getInstance().playSoundEffect(SoundName::kBoosterBombExplode);
 }
 
@@ -44,12 +56,13 @@ void Effects::showSwapCircleEffect(const UnitSprite& unit) {
 }
 
 void Effects::showCollectBoosterEffect(Vec2 from, Vec2 to) {
-    const auto trail = stage().addChild(Particles::createOnce("collect.plist", from), BoardZ::kSparkle);
-    trail->setEmissionRate(60);
-    trail->setScale(0.6f);
-    trail->setAdditive(false);
-    trail->setVisible(false);
-    trail->run(sequence(delay(0.4f), show(), curveTo(0.4f, (from + to) / 2.f, to), delay(0.16f), removeSelf()));
+    const auto sparks = stage().addChild(Particles::createOnce("collect.plist", from), BoardZ::kSparkle);
+    sparks->setEmissionRate(60);
+    sparks->setScale(0.6f);
+    sparks->setAdditive(false);
+    sparks->setLeavesTrail(false);
+    sparks->setVisible(false);
+    sparks->run(sequence(delay(0.4f), show(), curveTo(0.4f, (from + to) / 2.f, to), delay(0.16f), removeSelf()));
 }
 
 void Effects::showRequiredCollectedEndEffect(const UnitSprite& unit) {
@@ -68,11 +81,8 @@ Ref<Armature> Effects::playOnce(std::string_view animation, std::string_view mov
                                 std::function<void()> ended) {
     auto armature = stage().addChild(Armature::create(animation), zOrder);
     armature->setPosition(position);
-    armature->setCompletionCallback([spent = armature.get(), ended = std::move(ended)] {
-        spent->removeFromParent();
-        if (ended)
-            ended();
-    });
+    armature->setCompletionCallback(
+        [&spent = *armature, ended = std::move(ended)] { eliminateAnimationEvent(spent, ended); });
     armature->play(movement);
     return armature;
 }

@@ -19,7 +19,7 @@ public:
     void showExplodeUnitEffect(const UnitSprite& unit);
     void showExplodeBombEffect(const UnitSprite& bomb);
     void showSwapCircleEffect(const UnitSprite& unit);
-    /// A trail of sparks from a collected overlay to its goal.
+    /// A swarm of sparks that flies from a collected overlay to its goal.
     void showCollectBoosterEffect(engine::Vec2 from, engine::Vec2 to);
     void showRequiredCollectedEndEffect(const UnitSprite& unit);
     void showEliminateTotalNum(engine::Vec2 position, int total, float wait);

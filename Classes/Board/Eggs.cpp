@@ -50,13 +50,14 @@ void Eggs::crack(EggUnitSprite& egg) {
         return;
     }
     const int next = egg.getState() - 1;
-    Armature& animation = *egg.getEggStateChangeArmature(next);
-    animation.setCompletionCallback([this, &egg, &animation, next] {
-        animation.setVisible(false);
-        egg.setEggUnitState(next);
-        collectEggUnit(egg);
-    });
+    egg.getEggStateChangeArmature(next)->setCompletionCallback([this, &egg, next] { eggAnimationEvent(egg, next); });
     egg.playAnimation(next);
+}
+
+void Eggs::eggAnimationEvent(EggUnitSprite& egg, int newState) {
+    egg.getEggStateChangeArmature(newState)->setVisible(false);
+    egg.setEggUnitState(newState);
+    collectEggUnit(egg);
 }
 
 void Eggs::merge(EggUnitSprite& egg, Vec2 into) {

@@ -15,6 +15,7 @@ public:
 private:
     void explodeEggUnit(EggUnitSprite& egg, const EliminateChainObj& chain);
     void crack(EggUnitSprite& egg);
+    void eggAnimationEvent(EggUnitSprite& egg, int newState);
     void merge(EggUnitSprite& egg, engine::Vec2 into);
     void collectEggUnit(EggUnitSprite& egg);
 };

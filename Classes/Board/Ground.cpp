@@ -11,6 +11,11 @@ namespace {
 /// As long as the badge's pop.
 constexpr float kGrassEffectTime = 0.24f;
 
+void processGrassBoosterUnitCallBack(UnitSprite& unit, int& pending) {
+    unit.setIsStable(true);
+    --pending;
+}
+
 } // namespace
 
 void Ground::changePollution(UnitSprite& unit, bool isPolluted, std::function<void()> ended) {
@@ -86,8 +91,6 @@ void Ground::noteGround(UnitSprite& unit) const {
 void Ground::awaitGrassEffect(UnitSprite& unit, int& pending) {
     ++pending;
     unit.setIsStable(false);
-    stage().after(kGrassEffectTime, [piece = refTo(unit), &pending] {
-        piece->setIsStable(true);
-        --pending;
-    });
+    stage().after(kGrassEffectTime,
+                  [piece = refTo(unit), &pending] { processGrassBoosterUnitCallBack(*piece, pending); });
 }

@@ -1,6 +1,6 @@
 #include "Classes/Board/IceAndButter.h"
 
-#include "Classes/Board/BoardHost.h"
+#include "Classes/Board/Collection.h"
 #include "Classes/Board/Effects.h"
 #include "Classes/Board/Removal.h"
 #include "Classes/Board/rules/Predicates.h"
@@ -67,16 +67,22 @@ void IceAndButter::collectUnderBooster(const UnitSprite& unit, float wait) {
     reportToGoal(*under);
     stage().addChild(Particles::createOnce("butter.plist", under->getPosition()), BoardZ::kCrumbs);
     under->setIsStable(false);
-    under->after(wait + kButterTime, [this, cell] {
-        SoundHelper::getInstance().playSoundEffect(SoundName::kButterShatter);
-        std::exchange(cells().getOverlays(cell).under, nullptr)->removeFromParent();
-    });
+    under->after(wait + kButterTime, [this, cell] { collectUnderBoosterCallBack(cell); });
+}
+
+void IceAndButter::collectUnderBoosterCallBack(Cell cell) {
+    SoundHelper::getInstance().playSoundEffect(SoundName::kButterShatter);
+    std::exchange(cells().getOverlays(cell).under, nullptr)->removeFromParent();
 }
 
 void IceAndButter::coverBoosterEliminateAnimation(CoverBooster& cover) {
     cover.getIceArmature()->setVisible(false);
     cover.setIsStable(true);
     cover.iceBreakEndCallback();
+    collectCoverBoosterCallBack(cover);
+}
+
+void IceAndButter::collectCoverBoosterCallBack(CoverBooster& cover) {
     if (cover.isCollectable()) {
         cells().getOverlays({cover.getRow(), cover.getCol()}).cover = nullptr;
         cover.setVisible(false);
@@ -86,15 +92,12 @@ void IceAndButter::coverBoosterEliminateAnimation(CoverBooster& cover) {
 }
 
 void IceAndButter::reportToGoal(const CellOverlay& overlay) {
-    constexpr int kCount = CellOverlay::getCollectNumEverytime();
-    for (const auto& goal : host().getRequireNodeUIVec()) {
-        if (goal->getUnitType() != overlay.getBoosterType())
-            continue;
-        goal->setLeftNum(goal->getLeftNum() - kCount);
-        goal->addFinishNum(kCount);
-        goal->updateLeftNum();
-        goal->addChild(Particles::createOnce("stars.plist", goal->getContentSize().center()), BoardZ::kCrumbs);
-        host().checkFinishState();
-        rooms().effects->showCollectBoosterEffect(overlay.getPosition(), stage().toLocal(goal->getWorldPosition()));
-    }
+    Collection& collection = *rooms().collection;
+    const Collection::Goal goal = collection.findGoal(overlay.getBoosterType());
+    if (!goal)
+        return;
+    collection.credit(*goal, CellOverlay::getCollectNumEverytime());
+    collection.showCredit(*goal);
+    goal->addChild(Particles::createOnce("stars.plist", goal->getContentSize().center()), BoardZ::kCrumbs);
+    rooms().effects->showCollectBoosterEffect(overlay.getPosition(), collection.transformHeaderRequireNodePos(*goal));
 }

@@ -11,11 +11,13 @@ public:
 
     /// Hits the overlays of the ordinary chains. The butter shatters some time after `wait`.
     void processBoosterUnits(float wait);
-    /// True when there was ice, and so the piece stays. A `isCounted` piece is then no longer pending in the cycle.
+    /// True when there was ice, and so the piece stays. With `isCounted` it is then no longer pending in the cycle.
     bool collectCoverBooster(UnitSprite& unit, bool isCounted);
     void collectUnderBooster(const UnitSprite& unit, float wait);
 
 private:
     void coverBoosterEliminateAnimation(CoverBooster& cover);
+    void collectCoverBoosterCallBack(CoverBooster& cover);
+    void collectUnderBoosterCallBack(Cell cell);
     void reportToGoal(const CellOverlay& overlay);
 };

@@ -7,6 +7,7 @@
 #include "Classes/Units/SpecialUnits.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/scene/Director.h"
 
 using namespace engine;
 
@@ -14,6 +15,8 @@ namespace {
 
 constexpr int kFirstState = StagedUnitSprite::kFirstState;
 constexpr float kEntryStepTime = 0.08f;
+/// The speed of a drop from the top.
+constexpr float kWindowsPerSecond = 4.5f;
 
 int drawFrom(const std::vector<int>& codes) {
     return codes[static_cast<std::size_t>(randomSource().below(static_cast<int>(codes.size())))];
@@ -70,6 +73,19 @@ void Pieces::createAndDropUnit(Cell cell, int queued) {
         unit->addDropAction(moveTo(kEntryStepTime, positionOfItem(cell + rules::kUp * height)));
     unit->addDropAction(show());
     unit->addDropAction(moveTo(kEntryStepTime, positionOfItem(cell)));
+}
+
+void Pieces::createAndDropUnitFromTop(Cell cell, std::optional<float> headerY) {
+    if (createSpecialUnit(cell))
+        return;
+    const UnitRef unit = createUnit(cell, drawDropCode(cell));
+    place(unit);
+    const Vec2 end = unit->getPosition();
+    const float window = windowSize().height;
+    const float startY = headerY ? *headerY - unit->getContentSize().height : end.y + window / 2;
+    unit->setIsNeedDropAction(true);
+    unit->setPosition({end.x, startY});
+    unit->addDropAction(moveTo(startY / (kWindowsPerSecond * window), end));
 }
 
 void Pieces::place(const UnitRef& unit, int zOrder) {

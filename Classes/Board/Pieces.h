@@ -3,6 +3,8 @@
 
 #include "Classes/Board/Room.h"
 
+#include <optional>
+
 class Pieces : public Room {
 public:
     using Room::Room;
@@ -13,6 +15,8 @@ public:
     void createStartUnit(Cell cell);
     /// A piece for an entry cell. `queued` pieces have already entered there in this refill, and it follows them.
     void createAndDropUnit(Cell cell, int queued);
+    /// One that comes in a single move, from under the header or else from half a window up. No refill does this.
+    void createAndDropUnitFromTop(Cell cell, std::optional<float> headerY);
 
     /// Adds a piece to the scene and the grid, at rest in the empty cell that it names.
     void place(const UnitRef& unit, int zOrder = BoardZ::kUnit);

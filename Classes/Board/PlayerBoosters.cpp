@@ -115,7 +115,7 @@ void PlayerBoosters::useSelectedIAPBooster(const UnitRef& tapped) {
         return swingHammer(booster, cellOf(*tapped));
     booster->useBoosterCount();
     if (type == BuyItemType::BonusRewarder)
-        giveBonus();
+        giveBonus(booster->getBonusNum());
     else if (type == BuyItemType::RowBooster)
         clearRow(cellOf(*tapped));
     else
@@ -133,21 +133,24 @@ void PlayerBoosters::useSelectedIAPBoosterEndCallBack() {
 }
 
 void PlayerBoosters::swingHammer(const Ref<IAPBooster>& booster, Cell cell) {
-    rooms().effects->playOnce("hammer", "hammer", positionOfItem(cell), BoardZ::kBlast, [this, booster, cell] {
-        booster->useBoosterCount();
-        rooms().hits->clear();
-        rooms().hits->strike({.hits = {cell}}, ChainPerPiece);
-    });
+    rooms().effects->playOnce("hammer", "hammer", positionOfItem(cell), BoardZ::kBlast,
+                              [this, booster, cell] { iapBoosterAnimationEvent(*booster, cell); });
     SoundHelper::getInstance().playSoundEffect(SoundName::kBoosterShovel);
 }
 
-void PlayerBoosters::giveBonus() {
+void PlayerBoosters::iapBoosterAnimationEvent(IAPBooster& hammer, Cell cell) {
+    hammer.useBoosterCount();
+    rooms().hits->clear();
+    rooms().hits->strike({.hits = {cell}}, ChainPerPiece);
+}
+
+void PlayerBoosters::giveBonus(int bonus) {
     const UnitList goalUnits = cells().findUnits(
         [&](const UnitSprite& unit) { return isRequiredUnit(unit) && rules::isEliminateableUnit(spotOf(unit)); });
     state().boosterUse.pendingBonusUnits = static_cast<int>(goalUnits.size());
     for (const UnitRef& unit : goalUnits) {
-        stage().after(kBonusDelay, [this, unit] {
-            unit->addUnitNum(IAPBooster::getBonusNum(), false);
+        stage().after(kBonusDelay, [this, unit, bonus] {
+            unit->addUnitNum(bonus, false);
             useSelectedIAPBoosterEndCallBack();
         });
         SoundHelper::getInstance().playSoundEffect(SoundName::kBoosterPlusOne);

@@ -23,6 +23,8 @@ private:
     /// Empty when no piece on the board may be replaced.
     std::optional<Cell> drawFreeCell() const;
     void swingHammer(const engine::Ref<IAPBooster>& booster, Cell cell);
-    void giveBonus();
+    /// The hammer has come down.
+    void iapBoosterAnimationEvent(IAPBooster& hammer, Cell cell);
+    void giveBonus(int bonus);
     void clearRow(Cell cell);
 };

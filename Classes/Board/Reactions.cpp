@@ -20,6 +20,15 @@ int nextStateOf(const StagedUnitSprite& unit) {
     return unit.getState() - 1;
 }
 
+void flowerAnimationEvent(MultiStateUnitSprite& flower) {
+    flower.getImageHolder()->setVisible(true);
+    flower.setUnitState(nextStateOf(flower));
+}
+
+void bucketAnimationEvent(BucketUnitSprite& bucket) {
+    bucket.setBucketUnitState(nextStateOf(bucket));
+}
+
 } // namespace
 
 void Reactions::processImpactMultiStateUnits(std::function<void()> ended) {
@@ -47,10 +56,8 @@ void Reactions::collectFlowerUnits() {
 void Reactions::hit(MultiStateUnitSprite& flower) {
     const int next = nextStateOf(flower);
     cells().updateTileMap56Bit(cellOf(flower), next);
-    await(flower, *flower.getStateChangeArmature(next), cycle().pending.m_willImpactFlowerNum, [&flower, next] {
-        flower.getImageHolder()->setVisible(true);
-        flower.setUnitState(next);
-    });
+    await(flower, *flower.getStateChangeArmature(next), cycle().pending.m_willImpactFlowerNum,
+          [&flower] { flowerAnimationEvent(flower); });
     flower.playAnimation(next);
 }
 
@@ -59,7 +66,7 @@ void Reactions::hit(BucketUnitSprite& bucket) {
     // The tile of a full bucket must still say that a bucket stands there.
     cells().updateTileMap1213Bit(cellOf(bucket), std::max(next, 1));
     await(bucket, *bucket.getStateChangeArmature(next), cycle().pending.m_willImpactBucketNum,
-          [&bucket, next] { bucket.setBucketUnitState(next); });
+          [&bucket] { bucketAnimationEvent(bucket); });
     bucket.playArmature(next);
 }
 
@@ -67,10 +74,8 @@ void Reactions::hit(StoneUnitSprite& stone) {
     const Cell cell = cellOf(stone);
     cells().updateTileMap1920Bit(cell, std::max(MatrixDataHelper::getStoneStateValue(cells().getTile(cell)) - 1, 0));
     stone.setStoneDeepCount(stone.getStoneDeepCount() - 1);
-    await(stone, *stone.getBreakArmature(), cycle().pending.m_willImpactStoneNum, [this, &stone] {
-        if (stone.getStoneDeepCount() < 1)
-            clearAway(stone);
-    });
+    await(stone, *stone.getBreakArmature(), cycle().pending.m_willImpactStoneNum,
+          [this, &stone] { stoneAnimationEvent(stone); });
     stone.runStoneBreakAnimation();
 }
 
@@ -97,7 +102,9 @@ void Reactions::await(UnitSprite& unit, Armature& animation, int& pending, std::
     });
 }
 
-void Reactions::clearAway(StoneUnitSprite& stone) {
+void Reactions::stoneAnimationEvent(StoneUnitSprite& stone) {
+    if (stone.getStoneDeepCount() > 0)
+        return;
     cells().updateTileMap1920Bit(cellOf(stone), 0);
     rooms().pieces->vacate(cellOf(stone));
     stone.run(sequence(delay(kRubbleTime), removeSelf()));

@@ -23,7 +23,7 @@ private:
     void hit(DonutSprite& donut);
     /// Keeps the piece unstable until the animation completes, then applies the change and lowers the counter.
     void await(UnitSprite& unit, engine::Armature& animation, int& pending, std::function<void()> change);
-    void clearAway(StoneUnitSprite& stone);
+    void stoneAnimationEvent(StoneUnitSprite& stone);
     void processImpactMultiStateUnitsCallBack();
 
     std::function<void()> m_ended;

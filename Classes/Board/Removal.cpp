@@ -107,19 +107,21 @@ void Removal::processPollutedEliminateUnits() {
                 continue;
             ++pending;
             unit->setPolluteState(true);
-            Ground::changePollution(*unit, true, [this, &pending] {
-                if (--pending <= 0)
-                    processEliminateInfoAfterPollute();
-            });
+            Ground::changePollution(*unit, true, [this] { polluteUnitsBeforeEliminate(); });
         }
     }
     if (pending <= 0)
         processEliminateInfoAfterPollute();
 }
 
+void Removal::polluteUnitsBeforeEliminate() {
+    if (--cycle().pending.pollutions <= 0)
+        processEliminateInfoAfterPollute();
+}
+
 void Removal::processEliminateInfoAfterPollute() {
     rooms().reactions->processImpactMultiStateUnits(
-        [this] { rooms().buckets->processBucketUnit(0, [this] { processOtherUnitsAfterBucket(); }); });
+        [this] { rooms().buckets->emptyFullBuckets([this] { processOtherUnitsAfterBucket(); }); });
 }
 
 void Removal::processOtherUnitsAfterBucket() {

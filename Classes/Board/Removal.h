@@ -20,6 +20,8 @@ public:
 private:
     void updateStateForRemoveUnits(bool isOn);
     void processPollutedEliminateUnits();
+    /// One piece has been spoilt.
+    void polluteUnitsBeforeEliminate();
     void processEliminateInfoAfterPollute();
     void processOtherUnitsAfterBucket();
     void processEliminateNormalUnits();

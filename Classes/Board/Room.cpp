@@ -46,7 +46,8 @@ BoardRooms::BoardRooms(Node& boardNode, int rows, int cols, Mission& level, Boar
 
 BoardRooms::~BoardRooms() = default;
 
-bool Room::isRequiredKind(int kind) const {
+bool Room::isRequiredUnit(const UnitSprite& unit) const {
+    const int kind = unit.getRequiredIndex();
     const auto& goals = mission().requiredUnitNums;
     return kind >= 0 && kind < std::ssize(goals) && goals[static_cast<std::size_t>(kind)] > 0;
 }

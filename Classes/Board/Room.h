@@ -50,6 +50,7 @@ inline constexpr int kMessenger = 100;
 inline constexpr int kDroppedUnit = 200;
 inline constexpr int kBlast = 300;
 inline constexpr int kLeavingUnit = 301;
+inline constexpr int kCross = 500;
 inline constexpr int kTotal = 500;
 } // namespace BoardZ
 
@@ -113,9 +114,8 @@ protected:
     MatrixEliminateHanlder& cycle() const { return m_rooms.state.cycle; }
 
     rules::Spot spotOf(const UnitSprite& unit) const { return cells().getSpot(unit); }
-    /// The level has a goal of this kind.
-    bool isRequiredKind(int kind) const;
-    bool isRequiredUnit(const UnitSprite& unit) const { return isRequiredKind(unit.getRequiredIndex()); }
+    /// It counts for one of the level's goals.
+    bool isRequiredUnit(const UnitSprite& unit) const;
     /// A random cell: the row is drawn first.
     Cell drawCell() const;
 

@@ -95,7 +95,12 @@ void Scenery::createBorder(Cell corner) {
 
 void Scenery::supertimeCreateBorderParticle(Cell corner) {
     if (const BorderPiece* piece = findBorderPiece(getCornerShape(corner)); piece && piece->sparkles)
-        stage().addChild(Particles::createOnce("border.plist", borderPointOf(corner)), BoardZ::kBorderParticle);
+        createBorderParticle(borderPointOf(corner));
+}
+
+void Scenery::createBorderParticle(Vec2 borderPoint) {
+    // The point is the lower left of the border's picture; the border itself runs through the picture's middle.
+    stage().addChild(Particles::createOnce("border.plist", borderPoint + kBorderReach), BoardZ::kBorderParticle);
 }
 
 void Scenery::createUnitBooster(Cell cell) {

@@ -18,6 +18,7 @@ private:
     unsigned getCornerShape(Cell corner) const;
     void createBorder(Cell corner);
     void supertimeCreateBorderParticle(Cell corner);
+    void createBorderParticle(engine::Vec2 borderPoint);
     void createUnitBooster(Cell cell);
     void createCoverBooster(Cell cell);
 

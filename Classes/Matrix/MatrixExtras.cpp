@@ -21,6 +21,11 @@ rules::Cells findCollectAllHits(const rules::Grid& grid, rules::Cell collectAll)
     return hits;
 }
 
+void unitExposureAnimationEvent(UnitSprite& unit) {
+    unit.getSpriteArmature()->setVisible(false);
+    unit.resetArmatureCallBack();
+}
+
 } // namespace
 
 bool MatrixExtras::processAllBoosterInSuperTime() {
@@ -63,9 +68,8 @@ void MatrixExtras::showEliminateFourEffect(UnitSprite& key, std::function<void()
         ended();
         return;
     }
-    animation->setCompletionCallback([&key, animation, ended = std::move(ended)] {
-        animation->setVisible(false);
-        key.resetArmatureCallBack();
+    animation->setCompletionCallback([&key, ended = std::move(ended)] {
+        unitExposureAnimationEvent(key);
         ended();
     });
     key.playExposureAnimation();

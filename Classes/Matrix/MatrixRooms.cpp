@@ -22,10 +22,14 @@ void MatrixChainCheck::updateStateForAutoCheck(bool isOn) {
 
 bool MatrixChainCheck::autoCheckAndRemoveCreateForInitialize() {
     const rules::ChainSet found = rules::findAllChains(cells().getGrid());
+    removeUnitsForInitialize(found);
+    return !found.chains.empty();
+}
+
+void MatrixChainCheck::removeUnitsForInitialize(const rules::ChainSet& found) {
     for (const auto& chain : found.chains)
         for (const Cell cell : chain.cells)
             rooms().pieces->createStartUnit(cell);
-    return !found.chains.empty();
 }
 
 void MatrixReshuffle::rebuildMatrix() {

@@ -28,6 +28,7 @@ private:
     void updateStateForAutoCheck(bool isOn) override;
     /// Types the chains of the whole board first, and then replaces them together.
     bool autoCheckAndRemoveCreateForInitialize() override;
+    void removeUnitsForInitialize(const rules::ChainSet& found);
 };
 
 class MatrixReshuffle : public Marking<Reshuffle> {

@@ -4,9 +4,9 @@
 #include "engine/scene/Node.h"
 
 class BoosterBar;
+class PlayStage;
 class Tutorial;
 class UnitSprite;
-struct PlayStage;
 
 class BoardGesture {
 public:

@@ -23,29 +23,29 @@ constexpr Vec2 kFlightBend{200, 0};
 
 BoosterBar::BoosterBar(PlayStage& stage, const Tutorial& tutorial, std::function<void()> onPause)
     : m_stage(stage), m_tutorial(tutorial),
-      m_storefront(stage.screen, [this](BuyItemType type) { m_footer->buyBoosterSuccess(type); }) {
-    m_footer = PlayMainFooterNode::create(
-        stage.mission.missionId,
+      m_storefront(stage.screen(), [this](BuyItemType type) { m_footerNode->buyBoosterSuccess(type); }) {
+    m_footerNode = PlayMainFooterNode::create(
+        stage.mission().missionId,
         {
             .isReady = [this] { return isReadForUseBooster(); },
             .pause = std::move(onPause),
             .buy = [this](BuyItemType type) { m_storefront.showBuyItemPanel(type); },
             .choose = [this](IAPBooster& booster, bool isChosen) { showIAPBoosterUsePanel(booster, isChosen); },
         });
-    m_footer->setPosition({windowSize().width / 2, getHeight() / 2});
-    stage.screen.addChild(m_footer, PlayZ::kFooter);
+    m_footerNode->setPosition({windowSize().width / 2, getHeight() / 2});
+    stage.screen().addChild(m_footerNode, PlayZ::kFooter);
 }
 
 float BoosterBar::getHeight() const {
-    return m_footer->getContentSize().height;
+    return m_footerNode->getContentSize().height;
 }
 
 bool BoosterBar::isBusy() const {
-    return m_stage.isUsingIAPBooster || m_footer->isBoosterInUse() || m_storefront.isOpen();
+    return m_isUsingIAPBooster || m_footerNode->isBoosterInUse() || m_storefront.isOpen();
 }
 
 bool BoosterBar::isReadForUseBooster() const {
-    return m_stage.isPlayersTurn() && !m_stage.isUsingIAPBooster && m_stage.board->isMatrixReadyForAuthCheck() &&
+    return m_stage.isPlayersTurn() && !m_isUsingIAPBooster && m_stage.board().isMatrixReadyForAuthCheck() &&
            !m_tutorial.isGuideProcessiong();
 }
 
@@ -53,11 +53,12 @@ void BoosterBar::checkIfNewBoosterUnLocked() {
     Context& player = Context::getInstance();
     for (const BuyItemType type : kInLevelBoosters) {
         // Extra moves are there from the first level, which has enough to explain.
-        if (type == BuyItemType::ExtraMoves || !player.isMissionBoosterFirstUnLockNotShow(type, m_stage.mission.missionId))
+        if (type == BuyItemType::ExtraMoves ||
+            !player.isMissionBoosterFirstUnLockNotShow(type, m_stage.mission().missionId))
             continue;
         const auto dialog = BoosterUnLockDialog::create();
         dialog->initBoosterItem(type);
-        openDialog(m_stage.screen, dialog, PlayZ::kNotice);
+        openDialog(m_stage.screen(), dialog, PlayZ::kNotice);
         player.updatePropsUnlockShowed(type, 1);
     }
 }
@@ -75,22 +76,22 @@ void BoosterBar::startUse(IAPBooster& booster) {
         return;
     }
     describe(booster);
-    m_stage.board->updateUsingIAPBoosterStateBegin(refTo(booster));
+    m_stage.board().updateUsingIAPBoosterStateBegin(refTo(booster));
     if (booster.getBoosterType() == BuyItemType::BonusRewarder)
         apply(nullptr);
 }
 
 void BoosterBar::describe(const IAPBooster& booster) {
-    const auto panel = m_stage.screen.addChild(IAPBoosterPanel::create(), PlayZ::kHeader);
-    panel->updatePosition(m_stage.board->getBoundingBox().farCorner().y);
+    const auto panel = m_stage.screen().addChild(IAPBoosterPanel::create(), PlayZ::kHeader);
+    panel->updatePosition(m_stage.board().getBoundingBox().farCorner().y);
     panel->updateBoosterType(booster);
     m_boosterPanel = panel;
 }
 
 void BoosterBar::aimAt(const Ref<UnitSprite>& picked, Vec2 point) {
-    const Board& board = *m_stage.board;
+    const Board& board = m_stage.board();
     const IAPBooster* booster = board.getCurrentUsedIAPBooster();
-    if (!booster || m_stage.isUsingIAPBooster || !board.getIsWaitingUnitSelectForIAPBoosterUse())
+    if (!booster || m_isUsingIAPBooster || !board.getIsWaitingUnitSelectForIAPBoosterUse())
         return;
     const bool needsColor = booster->getBoosterType() == BuyItemType::ColorCollector;
     const auto target = picked && !needsColor ? picked : board.unitOfPoint(point, needsColor);
@@ -103,39 +104,39 @@ void BoosterBar::aimAt(const Ref<UnitSprite>& picked, Vec2 point) {
 }
 
 void BoosterBar::apply(const Ref<UnitSprite>& target) {
-    m_stage.isUsingIAPBooster = true;
-    m_stage.board->useSelectedIAPBooster(target);
+    m_isUsingIAPBooster = true;
+    m_stage.board().useSelectedIAPBooster(target);
 }
 
 void BoosterBar::endUse(IAPBooster& booster) {
     if (m_boosterPanel)
         std::exchange(m_boosterPanel, nullptr)->removeFromParent();
-    m_stage.isAddingFiveMoves = false;
-    m_stage.isUsingIAPBooster = false;
+    m_stage.setIsAddingFiveMoves(false);
+    m_isUsingIAPBooster = false;
     booster.setIsSelected(false);
-    m_stage.board->updateUsingIAPBoosterStateEnd();
-    m_footer->updateIAPBoosterUsingState(false);
+    m_stage.board().updateUsingIAPBoosterStateEnd();
+    m_footerNode->updateIAPBoosterUsingState(false);
 }
 
 void BoosterBar::playAddFiveMove(IAPBooster& booster) {
-    m_stage.isUsingIAPBooster = true;
-    m_stage.isAddingFiveMoves = true;
+    m_isUsingIAPBooster = true;
+    m_stage.setIsAddingFiveMoves(true);
     SoundHelper::getInstance().playSoundEffect(SoundName::kBoosterFiveStep);
 
     const Vec2 from = booster.getWorldPosition();
-    const Vec2 to = m_stage.header->getMoveNumLabelWorldPosition();
+    const Vec2 to = m_stage.header().getMoveNumLabelWorldPosition();
     const Vec2 bend = (from + to) / 2.f + kFlightBend;
-    const auto number = Label::create(std::to_string(IAPBooster::getAddStepNum()), "fonts/font_60.fnt");
-    m_stage.screen.addChild(number, PlayZ::kNotice)->setPosition(from);
+    const auto number = Label::create(std::to_string(booster.getAddStepNum()), "fonts/font_60.fnt");
+    m_stage.screen().addChild(number, PlayZ::kNotice)->setPosition(from);
     const Action swell = sequence(scaleTo(0.24f, 1.6f), delay(0.16f), scaleTo(0.24f, 1.f));
     number->run(sequence(together(bezierTo(0.64f, bend, bend, to), swell),
                          call([this, &booster] { addFiveStepEndCallback(booster); }), removeSelf()));
 }
 
 void BoosterBar::addFiveStepEndCallback(IAPBooster& booster) {
-    m_stage.header->showStepAddEffect();
-    m_stage.addFiveStep(IAPBooster::getAddStepNum());
+    m_stage.header().showStepAddEffect();
+    m_stage.addFiveStep(booster.getAddStepNum());
     booster.useBoosterCount();
-    StatHelper::getInstance().countInLevelBoosterUse(m_stage.mission.missionId, BuyItemType::ExtraMoves);
+    StatHelper::getInstance().countInLevelBoosterUse(m_stage.mission().missionId, BuyItemType::ExtraMoves);
     endUse(booster);
 }

@@ -5,9 +5,9 @@
 
 class IAPBooster;
 class PlayMainFooterNode;
+class PlayStage;
 class Tutorial;
 class UnitSprite;
-struct PlayStage;
 
 class BoosterBar {
 public:
@@ -37,6 +37,8 @@ private:
     PlayStage& m_stage;
     const Tutorial& m_tutorial;
     Storefront m_storefront;
-    engine::Ref<PlayMainFooterNode> m_footer;
+    engine::Ref<PlayMainFooterNode> m_footerNode;
     engine::Ref<engine::Node> m_boosterPanel;
+    /// A booster is at work. One that still waits for its target is not.
+    bool m_isUsingIAPBooster = false;
 };

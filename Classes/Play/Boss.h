@@ -4,7 +4,7 @@
 
 #include "engine/scene/Armature.h"
 
-struct PlayStage;
+class PlayStage;
 
 class Boss {
 public:

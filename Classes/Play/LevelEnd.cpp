@@ -24,17 +24,17 @@ constexpr float kResultDelay = 0.16f;
 
 LevelEnd::LevelEnd(PlayStage& stage, Boss& boss, std::function<void()> dismissPopups)
     : m_stage(stage), m_boss(boss), m_dismissPopups(std::move(dismissPopups)),
-      m_rewardNode(stage.screen.addChild(EliminateRewardDialogNode::create(), PlayZ::kBanner)) {
+      m_rewardNode(stage.screen().addChild(EliminateRewardDialogNode::create(), PlayZ::kBanner)) {
     m_rewardNode->setPosition(windowSize().center() + kBannerOffset);
 }
 
 bool LevelEnd::enterOutcome(PlayOutcome outcome) {
-    if (m_stage.outcome == PlayOutcome::Won || m_stage.outcome == PlayOutcome::Lost)
+    if (m_stage.getOutcome() == PlayOutcome::Won || m_stage.getOutcome() == PlayOutcome::Lost)
         return false;
-    m_stage.outcome = outcome;
+    m_stage.setOutcome(outcome);
     m_dismissPopups();
     m_rewardNode->setVisible(false);
-    m_stage.board->setIsHintEnabled(false);
+    m_stage.board().setIsHintEnabled(false);
     return true;
 }
 
@@ -48,28 +48,28 @@ void LevelEnd::announce(Armature& banner, std::function<void()> onGone) {
 }
 
 void LevelEnd::missionSuperTime() {
-    Mission& mission = m_stage.mission;
+    Mission& mission = m_stage.mission();
     if (mission.isKillBoss()) {
         missionSuccess();
         return;
     }
-    m_stage.isInSuperTime = true;
-    m_stage.board->setIsHintEnabled(false);
+    m_stage.setIsInSuperTime(true);
+    m_stage.board().setIsHintEnabled(false);
     const bool isFirstTurn = !mission.getIsInSuperTime();
-    mission.setFinishUseStep(mission.moveLimit - m_stage.header->getLeftMove());
-    m_stage.board->updateStateForSuperTime(true);
+    mission.setFinishUseStep(mission.moveLimit - m_stage.header().getLeftMove());
+    m_stage.board().updateStateForSuperTime(true);
     if (isFirstTurn) {
         announce(m_rewardNode->getSuperTimeArmature(), [this] { beginSuperTimeTurn(); });
         m_rewardNode->playSuperTimeReward();
         SoundHelper::getInstance().playMissionSuperTime();
     } else {
-        m_stage.screen.run(call([this] { beginSuperTimeTurn(); }));
+        m_stage.screen().run(call([this] { beginSuperTimeTurn(); }));
     }
 }
 
 void LevelEnd::beginSuperTimeTurn() {
     if (!m_stage.isMissionEnding())
-        m_stage.board->beginProcessSuperTime(m_stage.header->getLeftMove());
+        m_stage.board().beginProcessSuperTime(m_stage.header().getLeftMove());
 }
 
 void LevelEnd::missionSuccess() {
@@ -85,52 +85,52 @@ void LevelEnd::playLevelComplete() {
 }
 
 void LevelEnd::celebrate() {
-    if (m_stage.mission.isKillBoss())
-        gradeBossFight(m_stage.mission, m_stage.header->getLeftMove());
-    logStanding(m_stage.mission);
+    if (m_stage.mission().isKillBoss())
+        gradeBossFight(m_stage.mission(), m_stage.header().getLeftMove());
+    logStanding(m_stage.mission());
     SoundHelper::getInstance().playMissionComplete();
-    reportWin(m_stage.mission);
+    reportWin(m_stage.mission());
     showResultSoon([this] { showMissionCompleteDialog(); });
 }
 
 void LevelEnd::missionFail() {
     if (!enterOutcome(PlayOutcome::OutOfMoves))
         return;
-    logStanding(m_stage.mission);
+    logStanding(m_stage.mission());
     const auto offer = MissionFailedPanel::create([this](bool areMovesBought) {
         if (areMovesBought)
-            m_stage.addFiveStep(IAPBooster::getAddStepNum());
+            m_stage.addFiveStep(IAPBooster::kExtraMoves);
         else
             showMissionFailPage();
     });
-    offer->initMissionFailData(m_stage.mission);
-    openDialog(m_stage.screen, offer, PlayZ::kResult);
+    offer->initMissionFailData(m_stage.mission());
+    openDialog(m_stage.screen(), offer, PlayZ::kResult);
 }
 
 void LevelEnd::showMissionFailPage() {
     if (!enterOutcome(PlayOutcome::Lost))
         return;
-    logStanding(m_stage.mission);
+    logStanding(m_stage.mission());
     SoundHelper::getInstance().playMissionFailed();
-    reportFailure(m_stage.mission);
+    reportFailure(m_stage.mission());
     showResultSoon([this] { showMissionFailDialog(); });
 }
 
 void LevelEnd::showResultSoon(std::function<void()> show) {
     PlatFormUtil::getInstance().addPlayCounter();
     PlatFormUtil::getInstance().showAd();
-    m_stage.screen.after(kResultDelay, std::move(show));
+    m_stage.screen().after(kResultDelay, std::move(show));
 }
 
 void LevelEnd::showMissionCompleteDialog() {
-    storeWin(m_stage.mission);
+    storeWin(m_stage.mission());
     const auto result = MissionCompleteLayer::create();
-    result->initMissionData(m_stage.mission);
-    openDialog(m_stage.screen, result, PlayZ::kResult);
+    result->initMissionData(m_stage.mission());
+    openDialog(m_stage.screen(), result, PlayZ::kResult);
 }
 
 void LevelEnd::showMissionFailDialog() {
     const auto result = MissionFailedLayer::create();
-    result->initMissionData(m_stage.mission);
-    openDialog(m_stage.screen, result, PlayZ::kResult);
+    result->initMissionData(m_stage.mission());
+    openDialog(m_stage.screen(), result, PlayZ::kResult);
 }

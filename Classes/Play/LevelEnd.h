@@ -6,7 +6,7 @@
 
 class Boss;
 class EliminateRewardDialogNode;
-struct PlayStage;
+class PlayStage;
 
 namespace engine {
 class Armature;

@@ -30,7 +30,7 @@ constexpr float kGoalsReadingTime = 1.8f;
 
 struct PlayLayer::Rooms {
     Rooms(PlayLayer& screen, Mission& mission)
-        : stage{screen, mission}, tutorial(stage), boss(stage),
+        : stage(screen, mission), tutorial(stage), boss(stage),
           boosterBar(stage, tutorial, [&screen] { screen.showSettingPanel(); }), gesture(stage, tutorial, boosterBar),
           levelEnd(stage, boss, [&screen] { screen.dismissPopups(); }), referee(stage, tutorial, levelEnd) {}
 
@@ -62,11 +62,12 @@ bool PlayLayer::init(const BoardFactory& makeBoard) {
 
     addChild(Sprite::create(getGameBGByMissionID(mission->missionId)), PlayZ::kBackground)->setAnchor(kLowerLeft);
     m_requirePanel = addChild(MissionRequirePanel::create([this] { bindTouchEvents(); }), PlayZ::kNotice);
-    m_settingLayer = addChild(
-        GameSettingLayer::create(SettingType::Play, [this] { m_rooms->levelEnd.showMissionFailPage(); }), PlayZ::kPause);
+    m_settingLayer =
+        addChild(GameSettingLayer::create(SettingType::Play, [this] { m_rooms->levelEnd.showMissionFailPage(); }),
+                 PlayZ::kPause);
     const auto header = addChild(PlayMainHeaderNode::create(mission->moveLimit), PlayZ::kHeader);
     header->setPosition({windowSize().width / 2, windowSize().height - header->getContentSize().height / 2});
-    m_rooms->stage.header = header;
+    m_rooms->stage.setHeader(header);
     initMatrix(makeBoard);
 
     startFrameStep();
@@ -79,18 +80,18 @@ bool PlayLayer::init(const BoardFactory& makeBoard) {
 void PlayLayer::initMatrix(const BoardFactory& makeBoard) {
     PlayStage& stage = m_rooms->stage;
     BoardHost& host = *this;
-    stage.board = makeBoard ? makeBoard(stage.mission, host) : MatrixBoard::create(stage.mission, host);
+    const Ref<Board> board = makeBoard ? makeBoard(stage.mission(), host) : MatrixBoard::create(stage.mission(), host);
     const float barsHeight = getHeader().getContentSize().height + m_rooms->boosterBar.getHeight();
-    placeBoard(*stage.board, stage.mission, windowSize(), barsHeight);
-    addChild(stage.board, PlayZ::kBoard);
+    placeBoard(*board, stage.mission(), windowSize(), barsHeight);
+    stage.setBoard(addChild(board, PlayZ::kBoard));
 }
 
 void PlayLayer::processMissionInfoBeforeStart() {
-    const MissionMode mode = m_rooms->stage.mission.missionMode;
+    const MissionMode mode = m_rooms->stage.mission().missionMode;
     if (mode == MissionMode::Classic) {
         popupRequirePanel();
     } else if (mode == MissionMode::KillBoss) {
-        m_rooms->stage.isIntroRunning = true;
+        m_rooms->stage.setIsIntroRunning(true);
         getHeader().hideNumbers();
         m_requirePanel->hideNumbers();
         m_rooms->boss.enter([this] { popupRequirePanel(); });
@@ -98,7 +99,7 @@ void PlayLayer::processMissionInfoBeforeStart() {
 }
 
 void PlayLayer::popupRequirePanel() {
-    m_rooms->stage.isIntroRunning = false;
+    m_rooms->stage.setIsIntroRunning(false);
     if (m_rooms->stage.isMissionEnding())
         return;
     m_requirePanel->showPanel();
@@ -106,7 +107,7 @@ void PlayLayer::popupRequirePanel() {
 }
 
 void PlayLayer::playBGMusic() const {
-    if (m_rooms->stage.mission.isKillBoss())
+    if (m_rooms->stage.mission().isKillBoss())
         SoundHelper::getInstance().playBackgroundBossGame();
     else
         SoundHelper::getInstance().playBackgroundInGame();
@@ -122,7 +123,7 @@ void PlayLayer::bindTouchEvents() {
     });
     if (m_rooms->stage.isMissionEnding())
         return;
-    m_rooms->stage.isTouchAllowed = true;
+    m_rooms->stage.setIsTouchAllowed(true);
     m_rooms->tutorial.processUserGuide(true);
     m_rooms->boosterBar.checkIfNewBoosterUnLocked();
 }
@@ -146,14 +147,16 @@ void PlayLayer::onKeyReleased(Key key) {
         return;
     log::info("press back key");
     if (!m_quitPanel) {
-        const auto onAnswer = [this](bool quits) {
-            if (quits)
-                m_rooms->levelEnd.showMissionFailPage();
-        };
-        m_quitPanel = addChild(LoseLifePanel::create(onAnswer), PlayZ::kTop);
+        m_quitPanel =
+            addChild(LoseLifePanel::create([this](bool confirm) { lostLifeBtnClicked(confirm); }), PlayZ::kTop);
         m_quitPanel->addMaskLayer();
     }
     m_quitPanel->showPanel();
+}
+
+void PlayLayer::lostLifeBtnClicked(bool confirm) {
+    if (confirm)
+        m_rooms->levelEnd.showMissionFailPage();
 }
 
 void PlayLayer::dismissPopups() {
@@ -164,15 +167,15 @@ void PlayLayer::dismissPopups() {
 }
 
 Board& PlayLayer::getBoard() const {
-    return *m_rooms->stage.board;
+    return m_rooms->stage.board();
 }
 
 PlayMainHeaderNode& PlayLayer::getHeader() const {
-    return *m_rooms->stage.header;
+    return m_rooms->stage.header();
 }
 
 PlayOutcome PlayLayer::getOutcome() const {
-    return m_rooms->stage.outcome;
+    return m_rooms->stage.getOutcome();
 }
 
 bool PlayLayer::isTakingSwaps() const {
@@ -196,7 +199,7 @@ Vec2 PlayLayer::getBossWorldPosition() const {
 }
 
 void PlayLayer::updateKillBossState(int percent) {
-    if (m_rooms->stage.mission.isKillBoss())
+    if (m_rooms->stage.mission().isKillBoss())
         getHeader().updateKillBossPercent(percent);
 }
 
@@ -213,7 +216,7 @@ void PlayLayer::reduceMoveStepInSuperTime(int moves) {
 }
 
 void PlayLayer::onSuperTimeTurnEnded() {
-    m_rooms->stage.isInSuperTime = false;
+    m_rooms->stage.setIsInSuperTime(false);
 }
 
 void PlayLayer::showIAPBoosterUsePanel(IAPBooster& booster, bool isShown) {

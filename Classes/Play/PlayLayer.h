@@ -47,6 +47,7 @@ private:
     void bindTouchEvents();
     bool canInterrupt() const;
     void onKeyReleased(engine::Key key);
+    void lostLifeBtnClicked(bool confirm);
     void dismissPopups();
 
     const std::vector<engine::Ref<MissionRequirePlayLayerNode>>& getRequireNodeUIVec() const override;

@@ -11,20 +11,20 @@ using namespace engine;
 void Referee::stepFrame(float seconds) {
     if (m_stage.isSuspended())
         return;
-    Board& board = *m_stage.board;
-    m_stage.isTouchAllowed = board.isMatrixBoardStable();
-    if (!m_stage.isTouchAllowed)
+    Board& board = m_stage.board();
+    m_stage.setIsTouchAllowed(board.isMatrixBoardStable());
+    if (!m_stage.getIsTouchAllowed())
         return;
     board.update(seconds);
-    if (m_stage.isInSuperTime || !board.isMatrixReadyForCheckMissionState())
+    if (m_stage.getIsInSuperTime() || !board.isMatrixReadyForCheckMissionState())
         return;
     m_tutorial.processUserGuide(false);
     judge();
 }
 
 void Referee::judge() {
-    const int movesLeft = m_stage.header->getLeftMove();
-    if (m_stage.header->checkRequireCompleteState()) {
+    const int movesLeft = m_stage.header().getLeftMove();
+    if (m_stage.header().checkRequireCompleteState()) {
         // A lucky cascade may leave no swap to teach.
         m_tutorial.abandon();
         if (movesLeft > 0)
@@ -36,9 +36,9 @@ void Referee::judge() {
         return;
     }
     // The board can come to rest while the last pieces of a goal are still on their way to its counter.
-    if (m_stage.mission.isMissionCompleted())
+    if (m_stage.mission().isMissionCompleted())
         return;
-    if (m_stage.board->isDeadlocked()) {
+    if (m_stage.board().isDeadlocked()) {
         // More moves would not help.
         m_levelEnd.showMissionFailPage();
     } else if (movesLeft <= 0) {
@@ -49,13 +49,13 @@ void Referee::judge() {
 }
 
 bool Referee::isHaveUnUsedBooster() const {
-    return m_stage.board->isHasUnUsedBooster();
+    return m_stage.board().isHasUnUsedBooster();
 }
 
 void Referee::playFiveLeftMove() {
     if (std::exchange(m_isFiveMovesPlayed, true))
         return;
-    const auto warning = m_stage.screen.addChild(Armature::create("5add"), PlayZ::kWarning);
+    const auto warning = m_stage.screen().addChild(Armature::create("5add"), PlayZ::kWarning);
     warning->setPosition({windowSize().width / 2, -warning->getContentSize().height / 2});
     warning->play("5moves");
 }

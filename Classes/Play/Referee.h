@@ -2,8 +2,8 @@
 #pragma once
 
 class LevelEnd;
+class PlayStage;
 class Tutorial;
-struct PlayStage;
 
 class Referee {
 public:

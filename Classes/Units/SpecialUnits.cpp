@@ -33,6 +33,7 @@ constexpr StagedUnitSprite::Stages kBucketStages{{
 constexpr int kFlowerAnimationZOrder = 1;
 constexpr int kAnimationZOrder = 2;
 constexpr float kFlowerSpeed = 2;
+constexpr float kStoneSpeed = 1.1f;
 
 bool isState(int state) {
     return StagedUnitSprite::kLastState <= state && state <= StagedUnitSprite::kFirstState;
@@ -133,7 +134,11 @@ void MultiStateUnitSprite::onAnimationComplete(int state) {
 
 void MultiStateUnitSprite::eliminateUnit(int steps) {
     run(sequence(scaleTo(0.2f, 1.5f), scaleTo(0.2f, 0.5f), scaleTo(0.2f, 1.f),
-                 call([this, steps] { setUnitState(std::max(getState() - steps, kLastState)); })));
+                 call([this, steps] { eliminateCallBack(steps); })));
+}
+
+void MultiStateUnitSprite::eliminateCallBack(int steps) {
+    setUnitState(std::max(getState() - steps, kLastState));
 }
 
 bool EggUnitSprite::init(int row, int col, UnitSpriteType type, EggUnitState state) {
@@ -183,7 +188,7 @@ bool StoneUnitSprite::init(int row, int col) {
 
 void StoneUnitSprite::runStoneBreakAnimation() {
     m_breakArmature->setVisible(true);
-    m_breakArmature->setSpeed(1.1f);
+    m_breakArmature->setSpeed(kStoneSpeed);
     m_breakArmature->play("broken");
     SoundHelper::getInstance().playSoundEffect(SoundName::kStoneShatter);
 }

@@ -63,6 +63,7 @@ public:
 
 private:
     void onAnimationComplete(int state) override;
+    void eliminateCallBack(int steps);
 
     bool m_isCollectable = false;
 };

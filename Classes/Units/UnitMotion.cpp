@@ -23,6 +23,11 @@ constexpr float kRestAfterSquash = 0.1f;
 constexpr float kRestBetweenJumps = 1.2f;
 constexpr float kMoodSpeed = 1.5f;
 
+constexpr int kAnimationZOrder = 1;
+constexpr int kSnowZOrder = 3;
+constexpr int kCircleZOrder = 10;
+constexpr int kSparkleZOrder = 20;
+
 struct Pose {
     float seconds;
     float scaleX;
@@ -68,10 +73,6 @@ const Action& endlessJump() {
     return action;
 }
 
-Action callIfSet(std::function<void()> callback) {
-    return callback ? call(std::move(callback)) : delay(0);
-}
-
 } // namespace
 
 void UnitSprite::clearDropActions() {
@@ -80,16 +81,26 @@ void UnitSprite::clearDropActions() {
 }
 
 void UnitSprite::runDropActionList(int delayIndex, FallCallbacks callbacks) {
+    m_fallCallbacks = std::move(callbacks);
     const Action wait = delay(static_cast<float>(delayIndex) * kFallStagger);
     const float fallTime =
         static_cast<float>(m_dropActions.size()) * PlayTimeHelper::getInstance().getFillDropBaseTime();
     const Action thinWhileFalling = sequence(scaleTo(kThinTime, Vec2{0.67f, 1}),
                                              delay(fallTime - kThinTime - kWidenTime), scaleTo(kWidenTime, 1.f));
     const Action fall = sequence(wait, together(sequence(m_dropActions), thinWhileFalling),
-                                 callIfSet(std::move(callbacks.touchedDown)), call([this] { runActionAfterDrop(); }),
+                                 call([this] { dropEndPlaySound(); }), call([this] { runActionAfterDrop(); }),
                                  delay(kRestAfterTouchDown), call([this] { clearDropActions(); }));
     const Action stretch = sequence(wait, scaleTo(0.04f, Vec2{0.7f, 1.3f}));
-    run(sequence(together(fall, stretch), call([this] { setIsStable(true); }), callIfSet(std::move(callbacks.ended))));
+    run(sequence(together(fall, stretch), call([this] { dropEndCallback(); })));
+}
+
+void UnitSprite::dropEndPlaySound() const {
+    m_fallCallbacks.touchedDown();
+}
+
+void UnitSprite::dropEndCallback() {
+    setIsStable(true);
+    std::exchange(m_fallCallbacks, {}).ended();
 }
 
 void UnitSprite::runActionAfterDrop() {
@@ -138,7 +149,7 @@ void UnitSprite::runJumpAction() {
 
 void UnitSprite::playHappyParticle() {
     if (isPlain())
-        m_imageHolder->addChild(Particles::createOnce("sprite.plist", getContentSize().center()), 20);
+        m_imageHolder->addChild(Particles::createOnce("sprite.plist", getContentSize().center()), kSparkleZOrder);
 }
 
 void UnitSprite::playRotateDisappear() {
@@ -146,7 +157,7 @@ void UnitSprite::playRotateDisappear() {
 }
 
 void UnitSprite::runSmallCircleAction() {
-    const auto circle = addChild(Sprite::create("circle.png"), 10);
+    const auto circle = addChild(Sprite::create("circle.png"), kCircleZOrder);
     circle->setAnchor({0.5f, 0});
     circle->setPosition({getContentSize().width / 2, 0});
     circle->setScale(0.1f);
@@ -166,8 +177,8 @@ void UnitSprite::playBossHitSound() const {
 Armature* UnitSprite::getSpriteArmature() {
     if (!m_spriteArmature && isPlain() && isColor(m_unitIndex)) {
         const bool isChocolate = m_unitIndex == UnitCode::kChocolate;
-        m_spriteArmature =
-            addHiddenAnimation(*m_imageHolder, isChocolate ? "sprite09_5" : fmt::format("sprite0{}", m_unitIndex), 1);
+        m_spriteArmature = addHiddenAnimation(
+            *m_imageHolder, isChocolate ? "sprite09_5" : fmt::format("sprite0{}", m_unitIndex), kAnimationZOrder);
         resetArmatureCallBack();
     }
     return m_spriteArmature.get();
@@ -179,11 +190,13 @@ void UnitSprite::resetArmatureCallBack() {
 }
 
 void UnitSprite::showImageAfter(Armature& animation) {
-    animation.setCompletionCallback([this, &animation] {
-        animation.setVisible(false);
-        if (m_unitImage)
-            m_unitImage->setVisible(true);
-    });
+    animation.setCompletionCallback([this, &animation] { animationEndCallBack(animation); });
+}
+
+void UnitSprite::animationEndCallBack(Armature& animation) {
+    animation.setVisible(false);
+    if (m_unitImage)
+        m_unitImage->setVisible(true);
 }
 
 bool UnitSprite::playMovement(std::string_view movement) {
@@ -225,7 +238,7 @@ void UnitSprite::playUnPolluteAnimation() {
 
 void UnitSprite::playAddSnowAnimation() {
     if (!m_addSnowArmature) {
-        m_addSnowArmature = addHiddenAnimation(*this, "addsnow", 3);
+        m_addSnowArmature = addHiddenAnimation(*this, "addsnow", kSnowZOrder);
         showImageAfter(*m_addSnowArmature);
     }
     m_addSnowArmature->setVisible(true);

@@ -20,6 +20,8 @@ constexpr int kHolderZOrder = 1;
 constexpr int kBadgeZOrder = 2;
 constexpr float kBadgeOverhang = 5;
 constexpr float kPopStep = 0.12f;
+constexpr int kLeastRandomLoss = 2;
+constexpr int kMostRandomLoss = 4;
 
 struct CellSize {
     float width = pictures().find(unitPicture(toCode(UnitColor::Red))).size().width;
@@ -126,7 +128,7 @@ void UnitSprite::addUnitNum(int gain, bool pops) {
 
 void UnitSprite::subtractUnitNum(int loss) {
     if (loss < 1)
-        loss = randomSource().below(3) + 2;
+        loss = kLeastRandomLoss + randomSource().below(kMostRandomLoss - kLeastRandomLoss + 1);
     m_unitNum = std::max(m_unitNum - loss, 1);
     showBadge(m_unitNum > 1);
 }

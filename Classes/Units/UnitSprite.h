@@ -12,12 +12,12 @@ class Label;
 class Sprite;
 } // namespace engine
 
-/// How a falling piece reports to whoever set it falling. Either may be left out.
+/// How a falling piece reports to whoever set it falling.
 struct FallCallbacks {
     /// It has reached its cell: the moment for the sound.
-    std::function<void()> touchedDown{};
+    std::function<void()> touchedDown;
     /// It has come to rest and is stable again.
-    std::function<void()> ended{};
+    std::function<void()> ended;
 };
 
 class UnitSprite : public engine::Node {
@@ -146,8 +146,11 @@ private:
     engine::Node& getBadge();
     void showBadge(bool isShown);
     void restHolder();
+    void dropEndPlaySound() const;
+    void dropEndCallback();
     void endLanding();
     void showImageAfter(engine::Armature& animation);
+    void animationEndCallBack(engine::Armature& animation);
     bool playMovement(std::string_view movement);
 
     int m_row = 0;
@@ -172,6 +175,7 @@ private:
     /// The landing was the last to make the piece unstable, so its end may make it stable.
     bool m_isUnstableFromLanding = false;
     std::vector<engine::Action> m_dropActions;
+    FallCallbacks m_fallCallbacks;
 
     engine::Ref<engine::Node> m_imageHolder;
     engine::Ref<engine::Sprite> m_unitImage;

@@ -11,6 +11,10 @@ using namespace engine;
 
 namespace {
 
+constexpr float kButtonScale = 0.9f;
+constexpr float kGlowScale = 0.5f;
+constexpr float kGlowSparksPerSecond = 40;
+
 bool glowsWhenSelected(BuyItemType type) {
     return type == BuyItemType::ExtraMoves || type == BuyItemType::HandHammer || type == BuyItemType::BonusRewarder;
 }
@@ -34,12 +38,12 @@ bool IAPBooster::init(BuyItemType type) {
     initBoosterCount(0);
 
     const auto glow = Particles::create("boosterselect1.plist");
-    glow->setEmissionRate(40);
-    glow->setScale(0.5f);
+    glow->setEmissionRate(kGlowSparksPerSecond);
+    glow->setScale(kGlowScale);
     glow->setPosition(getContentSize().center());
     glow->setVisible(false);
     m_selectEffect = addChild(glow);
-    setScale(0.9f);
+    setScale(kButtonScale);
     return true;
 }
 
@@ -75,11 +79,6 @@ void IAPBooster::setIsSelected(bool isSelected) {
     m_selectEffect->setVisible(isSelected);
     if (!isSelected)
         stopAllActions();
-}
-
-void IAPBooster::setBoosterScale(float scale) {
-    // The glow is a child, so it stays centred by itself.
-    setScale(scale);
 }
 
 void IAPBooster::bindTaps(const std::function<void()>& action, const std::function<bool()>& isAllowed) {

@@ -11,6 +11,9 @@ class Label;
 
 class IAPBooster : public engine::Node {
 public:
+    /// What one BuyItemType::ExtraMoves is worth, here and in the offer at the end of a level.
+    static constexpr int kExtraMoves = 5;
+
     static engine::Ref<IAPBooster> create(BuyItemType type) { return engine::make<IAPBooster>(type); }
     bool init(BuyItemType type);
 
@@ -18,9 +21,11 @@ public:
     /// Where Context keeps this kind's counts.
     int getBoosterIndex() const { return toIndex(m_type); }
     /// The moves that BuyItemType::ExtraMoves adds.
-    static constexpr int getAddStepNum() { return 5; }
+    int getAddStepNum() const { return m_addStepNum; }
+    void setAddStepNum(int moves) { m_addStepNum = moves; }
     /// What BuyItemType::BonusRewarder adds to each goal piece.
-    static constexpr int getBonusNum() { return 1; }
+    int getBonusNum() const { return m_bonusNum; }
+    void setBonusNum(int bonus) { m_bonusNum = bonus; }
 
     int getBoosterCount() const { return m_boosterCount; }
     /// Only shows the count; the two below also store it.
@@ -32,7 +37,8 @@ public:
     void setLockState(bool isLocked);
     bool getIsSelected() const { return m_isSelected; }
     void setIsSelected(bool isSelected);
-    void setBoosterScale(float scale);
+    /// The glow is a child, so it stays centred by itself.
+    void setBoosterScale(float scale) { setScale(scale); }
 
     /// Binds the icon, the plus sign and the count badge alike; see bindTap.
     void bindTaps(const std::function<void()>& action, const std::function<bool()>& isAllowed = {});
@@ -41,6 +47,8 @@ public:
 private:
     BuyItemType m_type{};
     int m_boosterCount = 0;
+    int m_addStepNum = kExtraMoves;
+    int m_bonusNum = 1;
     bool m_isLock = false;
     bool m_isSelected = false;
     engine::Ref<engine::Button> m_itemButton;

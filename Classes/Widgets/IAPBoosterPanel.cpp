@@ -11,22 +11,25 @@ using namespace engine;
 
 namespace {
 
+constexpr int kDarkness = 180;
 constexpr int kSparkleCount = 4;
+constexpr int kSparkleZOrder = 20;
+constexpr float kSparkleRise = 10;
 
 /// In a row along the label's top edge.
 void addSparkles(Node& layout, const Node& label) {
     const Rect box = label.getBoundingBox();
     for (int index = 0; index < kSparkleCount; ++index) {
         const float share = static_cast<float>(index) / (kSparkleCount - 1);
-        const auto sparkle = layout.addChild(Particles::create("particle/booster.plist"), 20);
-        sparkle->setPosition({box.origin.x + share * box.size.width, box.farCorner().y + 10});
+        const auto sparkle = layout.addChild(Particles::create("particle/booster.plist"), kSparkleZOrder);
+        sparkle->setPosition({box.origin.x + share * box.size.width, box.farCorner().y + kSparkleRise});
     }
 }
 
 } // namespace
 
 bool IAPBoosterPanel::init() {
-    addChild(ColorLayer::create(Color::black(180)));
+    addChild(ColorLayer::create(Color::black(kDarkness)));
     const auto layout = addChild(loadLayout("Booster.ExportJson"));
     const Size window = windowSize();
     const float height = layout->getContentSize().height;

@@ -31,7 +31,7 @@ TileCode drawTile(bool isTopRow, int clutter) {
     tile = Tiles::getFlowerSpriteVAfterElimiate(tile, field(clutter / 2));
     tile = Tiles::getBucketSpriteNewStateValue(tile, field(clutter / 2));
     tile = Tiles::getStoneNewStateValue(tile, field(clutter / 2));
-    // An entry with an egg in its code brings nothing else, which can feed one cascade for ever.
+    // An entry with an egg in its code brings nothing else, whose cascades can end with lines still standing.
     return Tiles::isExitTile(tile) ? tile : Tiles::getEggSpriteNewStateValue(tile, field(clutter / 2));
 }
 

@@ -190,6 +190,13 @@ TEST_F(RemovalCycle, GivesTheBossBonusOncePerCycleAndShowsItInTheTotal) {
     EXPECT_EQ(stand().bossHits, 7);
 }
 
+TEST_F(RemovalCycle, LetsIceAndButterWoundTheBoss) {
+    prepare("Gi Gb G", {{GoalKind::kIce, 2}, {GoalKind::kButter, 2}}).missionMode = MissionMode::KillBoss;
+    start();
+    ASSERT_TRUE(finishCycle());
+    EXPECT_EQ(stand().bossPercent, 50);
+}
+
 TEST_F(RemovalCycle, IsPraisedForItsSizeOrItsWorth) {
     const std::string two = "R R R G G G / ";
     const std::string other = "B B B Y Y Y / ";

@@ -22,12 +22,9 @@ constexpr int kPopupZOrder = 100;
 
 bool MissionCompleteLayer::init() {
     initResultScreen("LevelSuccess.ExportJson", FacebookPanelType::MissionSuccess);
-    bindButton("close", [this] { moveOn(); });
-    bindButton("button_next", [this] {
-        Context::getInstance().setIsPlayNextMission(true);
-        moveOn();
-    });
-    bindButton("button_again", [this] { leaveToRetry(); });
+    bindButton("close", [this] { closeClicked(); });
+    bindButton("button_next", [this] { nextClicked(); });
+    bindButton("button_again", [this] { retryClicked(); });
     bindButton("facebook", [this] { shareClicked(); });
     m_reminder = addChild(ReminderDialog::create([this] { reminderDialogBtnClicked(); }), kPopupZOrder);
 
@@ -47,7 +44,7 @@ void MissionCompleteLayer::initMissionData(const Mission& mission) {
     m_score = mission.getFinishScore();
     m_percent = mission.getFinishPercent();
     showLevelNumber(m_level);
-    showPercent(0);
+    showPercentInCreaseEffect(0);
     getPanel().get("score_Panel")->get<Label>("font_score")->setText(std::to_string(m_score));
 
     ParseCloudHelper::getInstance().saveGameLevelData();
@@ -61,11 +58,12 @@ void MissionCompleteLayer::showCompleteEffect() {
         star.run(sequence(delay(static_cast<float>(index) * kStarTime), fadeIn(kStarTime),
                           call([&star, index] { lightStar(star, index, 1); })));
     }
-    const auto countUp = [this](float share) { showPercent(static_cast<int>(share * static_cast<float>(m_percent))); };
+    const auto countUp = [this](float share) { showPercentInCreaseEffect(share); };
     run(sequence(tween(static_cast<float>(m_grade) * kStarTime, countUp), call([this] { checkIfOvertookFriends(); })));
 }
 
-void MissionCompleteLayer::showPercent(int percent) {
+void MissionCompleteLayer::showPercentInCreaseEffect(float share) {
+    const auto percent = static_cast<int>(share * static_cast<float>(m_percent));
     getPanel().get<Label>("font_num")->setText(fmt::format("{}%", percent));
 }
 
@@ -85,7 +83,12 @@ void MissionCompleteLayer::checkIfOvertookFriends() {
     m_isBeatDialogShown = true;
 }
 
-void MissionCompleteLayer::moveOn() {
+void MissionCompleteLayer::nextClicked() {
+    Context::getInstance().setIsPlayNextMission(true);
+    closeClicked();
+}
+
+void MissionCompleteLayer::closeClicked() {
     leave();
     Context& player = Context::getInstance();
     player.setWillPlayedMission(player.getWillPlayedMission() + 1);

@@ -18,9 +18,12 @@ public:
 private:
     void onShown() override { showCompleteEffect(); }
     void showCompleteEffect();
-    void showPercent(int percent);
+    /// Shows this share, from 0 to 1, of the final percent.
+    void showPercentInCreaseEffect(float share);
     void checkIfOvertookFriends();
-    void moveOn();
+    void nextClicked();
+    /// The map then points at the next level.
+    void closeClicked();
 
     void shareClicked();
     void reminderDialogBtnClicked();

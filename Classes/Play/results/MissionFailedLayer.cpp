@@ -6,7 +6,7 @@
 bool MissionFailedLayer::init() {
     initResultScreen("LevelFailed.ExportJson", FacebookPanelType::MissionFail);
     bindButton("close", [this] { leave(); });
-    bindButton("button_again", [this] { leaveToRetry(); });
+    bindButton("button_again", [this] { retryClicked(); });
     return true;
 }
 

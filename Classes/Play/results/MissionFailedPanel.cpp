@@ -43,8 +43,11 @@ void MissionFailedPanel::boosterMoveCliced() {
 void MissionFailedPanel::answer(bool areMovesBought) {
     blockInput();
     getPanel().stopAllActions();
-    getPanel().run(sequence(moveTo(kExitTime, {0, -windowSize().height}), call([this, areMovesBought] {
-                                dismiss();
-                                m_onAnswer(areMovesBought);
-                            })));
+    getPanel().run(sequence(moveTo(kExitTime, {0, -windowSize().height}),
+                            call([this, areMovesBought] { closeEndCallBack(areMovesBought); })));
+}
+
+void MissionFailedPanel::closeEndCallBack(bool areMovesBought) {
+    dismiss();
+    m_onAnswer(areMovesBought);
 }

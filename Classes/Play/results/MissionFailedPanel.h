@@ -21,6 +21,7 @@ public:
 private:
     void boosterMoveCliced();
     void answer(bool areMovesBought);
+    void closeEndCallBack(bool areMovesBought);
 
     AnswerHandler m_onAnswer;
     int m_level = 0;

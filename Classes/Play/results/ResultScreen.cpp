@@ -31,7 +31,7 @@ void ResultScreen::leave() {
     closePanel();
 }
 
-void ResultScreen::leaveToRetry() {
+void ResultScreen::retryClicked() {
     Context::getInstance().setIsRetryMission(true);
     leave();
 }

@@ -16,7 +16,7 @@ protected:
 
     /// Both note the level as the last one played, and close the screen.
     void leave();
-    void leaveToRetry();
+    void retryClicked();
 
 private:
     void allowPhotos(bool isAllowed) const;

@@ -14,6 +14,8 @@ namespace {
 
 constexpr float kHandTravelTime = 0.4f;
 constexpr float kHandRestTime = 0.64f;
+constexpr int kDarkness = 220;
+constexpr int kHandZOrder = 100;
 
 /// It keeps its size on a shrunken board, so that it stays easy to hit.
 Rect touchArea(const Node& piece) {
@@ -35,8 +37,8 @@ bool IntroduceLayer::init(int level, int step, std::function<void()> onSkip) {
 
     const auto clipping = addChild(ClippingNode::create(m_layout->get("maskimg")), 1);
     clipping->setInverted(true);
-    clipping->addChild(ColorLayer::create(Color::black(220)))->addChild(m_layout, 1);
-    m_hand = addChild(Sprite::create("hander_zhiyin.png"), 100);
+    clipping->addChild(ColorLayer::create(Color::black(kDarkness)))->addChild(m_layout, 1);
+    m_hand = addChild(Sprite::create("hander_zhiyin.png"), kHandZOrder);
     setContentScaleV(1);
 
     setTouchListener({

@@ -13,9 +13,9 @@ constexpr int kStepsPerLevel = 2;
 
 } // namespace
 
-Tutorial::Tutorial(PlayStage& stage) : m_stage(stage) {
-    const int level = stage.mission.missionId;
-    if (1 <= level && level <= kLastTutorialLevel && Context::getInstance().getGuideShow(level) < 1)
+Tutorial::Tutorial(PlayStage& stage) : m_stage(stage), m_guideMissionId(stage.mission().missionId) {
+    const bool isGuideMission = 1 <= m_guideMissionId && m_guideMissionId <= kLastTutorialLevel;
+    if (isGuideMission && Context::getInstance().getGuideShow(m_guideMissionId) < 1)
         m_guideStepCount = kStepsPerLevel;
 }
 
@@ -27,10 +27,10 @@ void Tutorial::processUserGuide(bool isInputNew) {
 }
 
 void Tutorial::initIntroduceLayer() {
-    m_introduceLayer = IntroduceLayer::create(m_stage.mission.missionId, m_guideStep, [this] { abandon(); });
-    m_introduceLayer->setContentScaleV(m_stage.board->getScale().x);
-    m_stage.screen.addChild(m_introduceLayer, PlayZ::kTop);
-    m_stage.board->setIsHintEnabled(false);
+    m_introduceLayer = IntroduceLayer::create(m_guideMissionId, m_guideStep, [this] { abandon(); });
+    m_introduceLayer->setContentScaleV(m_stage.board().getScale().x);
+    m_stage.screen().addChild(m_introduceLayer, PlayZ::kTop);
+    m_stage.board().setIsHintEnabled(false);
 }
 
 bool Tutorial::allowsSwapAt(Vec2 point) const {
@@ -42,8 +42,8 @@ void Tutorial::finishStep() {
         return;
     m_introduceLayer->stopGuideAction();
     std::exchange(m_introduceLayer, nullptr)->removeFromParent();
-    Context::getInstance().updateGuideShow(m_stage.mission.missionId, 1);
-    m_stage.board->setIsHintEnabled(true);
+    Context::getInstance().updateGuideShow(m_guideMissionId, 1);
+    m_stage.board().setIsHintEnabled(true);
 }
 
 void Tutorial::abandon() {

@@ -4,7 +4,7 @@
 #include "engine/scene/Node.h"
 
 class IntroduceLayer;
-struct PlayStage;
+class PlayStage;
 
 class Tutorial {
 public:
@@ -24,6 +24,7 @@ private:
     void initIntroduceLayer();
 
     PlayStage& m_stage;
+    int m_guideMissionId;
     engine::Ref<IntroduceLayer> m_introduceLayer;
     int m_guideStep = 0;
     int m_guideStepCount = 0;
