@@ -73,6 +73,8 @@ public:
     void exchange(Cell first, Cell second);
 
     // The other fields of the live tile codes, named by their bits counted from 1.
+    /// The third marks an entry cell, which never changes.
+    void updateTileMap3Bit(Cell /*cell*/, int /*entry*/) {}
     void updateTileMap4Bit(Cell cell, int butter);
     void updateTileMap56Bit(Cell cell, int flower);
     void updateTileMap78Bit(Cell cell, int ice);

@@ -22,4 +22,10 @@ public:
         showEliminateFourEffect(key, std::move(ended));
     }
     void checkEliminateTotalCountAndNumCallBack() { cycle().setIsCheckingGoodPerfectState(false); }
+
+    // These do nothing on this board.
+    static void showExplodeBombUnitEffect(const UnitSprite& /*unit*/, BuyItemType /*item*/) {}
+    static void showExplodeTVEffect(engine::Vec2 /*position*/) {}
+    static void showExplodeAllSameEffect(engine::Vec2 /*position*/) {}
+    static int addUnitToSuperTimeBoosterImpactVec(const UnitSprite& /*unit*/) { return 1; }
 };

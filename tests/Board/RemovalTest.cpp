@@ -121,6 +121,18 @@ TEST_F(RemovalCycle, EmptiesAFullBucketOverAsManyPiecesAsThereAre) {
     }
 }
 
+TEST_F(RemovalCycle, EmptiesTwoFullBucketsOneAfterTheOther) {
+    start("G B Y P # G B Y / K R R R K # # P");
+    for (const int col : {0, 4})
+        static_cast<BucketUnitSprite&>(*unit({0, col})).setBucketUnitState(1);
+    ASSERT_TRUE(reaches([&] { return stateOf({0, 0}) == 3; }));
+    EXPECT_EQ(std::ranges::count(picture(), 'C'), 4);
+    EXPECT_EQ(stateOf({0, 4}), 0);
+    ASSERT_TRUE(finishCycle());
+    EXPECT_EQ(std::ranges::count(picture(), 'C'), 8);
+    EXPECT_EQ(stateOf({0, 4}), 3);
+}
+
 TEST_F(RemovalCycle, EndsWhenIceOverABoosterTakesTheHit) {
     start("*i R R G R");
     unit({0, 0})->setIsStable(false);
