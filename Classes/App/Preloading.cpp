@@ -24,6 +24,13 @@ constexpr std::string_view kSheets[] = {"ui_common", "ui_boosters", "ui_popups",
 
 } // namespace
 
+void prefetchPictures() {
+    for (const auto name : kSheets)
+        pictures().prefetch(fmt::format("ui/{}.png", name));
+    for (const auto* file : {"title_bg.jpg", "fonts/glyphs.png", "map/map_props.png"})
+        pictures().prefetch(file);
+}
+
 void loadArmatureResources() {
     for (const auto name : kAnimations)
         Armature::preload(fmt::format("{}.ExportJson", name));

@@ -10,6 +10,7 @@
 using namespace engine;
 
 bool SplashScreenLayer::init() {
+    prefetchPictures();
     const auto picture = addChild(Sprite::create("splash.png"));
     picture->setScale(windowSize().extent() / picture->getContentSize().extent());
     picture->setPosition(windowSize().center());

@@ -6,6 +6,7 @@
 #include <glm/common.hpp>
 
 #include <algorithm>
+#include <future>
 
 namespace engine {
 namespace {
@@ -138,6 +139,12 @@ Result<std::unique_ptr<GlGraphics>> GlGraphics::create(std::function<Size()> scr
 
 Result<std::shared_ptr<const Texture>> GlGraphics::createTexture(std::string_view encoded) {
     return upload(decodePicture(encoded));
+}
+
+PendingTexture GlGraphics::beginTexture(std::string encoded) {
+    const auto decoded = std::make_shared<std::future<Result<Surface>>>(
+        std::async([encoded = std::move(encoded)] { return decodePicture(encoded); }));
+    return [decoded] { return upload(decoded->get()); };
 }
 
 Result<std::shared_ptr<const Texture>> GlGraphics::renderText(const std::string& text, const TextStyle& style) {

@@ -17,6 +17,7 @@ public:
     static Result<std::unique_ptr<GlGraphics>> create(std::function<Size()> screenPixels);
 
     Result<std::shared_ptr<const Texture>> createTexture(std::string_view encoded) override;
+    PendingTexture beginTexture(std::string encoded) override;
     Result<std::shared_ptr<const Texture>> renderText(const std::string& text, const TextStyle& style) override;
     Result<std::shared_ptr<const Shader>> compileShader(const std::string& fragmentSource) override;
     void draw(const DrawList& list) override;

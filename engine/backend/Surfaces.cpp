@@ -20,6 +20,8 @@ Result<Surface> asRgba(Surface surface) {
 } // namespace
 
 Result<Surface> decodePicture(std::string_view encoded) {
+    // Left to the first picture of each kind, the decoders' set-up would not be safe among threads.
+    [[maybe_unused]] static const int kDecoders = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
     return asRgba(Surface(IMG_Load_RW(SDL_RWFromConstMem(encoded.data(), static_cast<int>(encoded.size())), 1)));
 }
 

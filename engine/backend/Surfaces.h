@@ -10,7 +10,7 @@
 
 namespace engine {
 
-/// As RGBA bytes.
+/// As RGBA bytes. Any thread may call this.
 Result<Surface> decodePicture(std::string_view encoded);
 
 /// Multiplies the colours of an RGBA surface by their alpha, and tells whether every pixel is opaque.

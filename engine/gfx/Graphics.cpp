@@ -4,6 +4,10 @@
 
 namespace engine {
 
+PendingTexture Graphics::beginTexture(std::string encoded) {
+    return [this, encoded = std::move(encoded)] { return createTexture(encoded); };
+}
+
 Graphics& graphics() {
     return service<Graphics>();
 }

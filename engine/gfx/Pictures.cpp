@@ -49,6 +49,14 @@ Result<SheetFrames> SheetFrames::parse(std::string_view plist) {
     return sheet;
 }
 
+void Pictures::prefetch(std::string_view file) {
+    if (!m_textures[std::string(file)].expired() || m_prefetched.contains(file))
+        return;
+    // A file that cannot be read is reported when it is asked for.
+    if (auto bytes = files().read(file))
+        m_prefetched.emplace(file, graphics().beginTexture(std::move(*bytes)));
+}
+
 void Pictures::loadSheet(std::string_view frameListFile, std::string_view textureFile) {
     if (!m_sheets.emplace(frameListFile).second)
         return;
@@ -78,14 +86,20 @@ std::shared_ptr<const Texture> Pictures::loadTexture(std::string_view file) {
     if (auto texture = cached.lock())
         return texture;
 
-    const auto bytes = files().read(file);
-    const auto texture = bytes ? graphics().createTexture(*bytes) : Error{bytes.error()};
+    const auto texture = readTexture(file);
     if (!texture) {
         log::error("{}: {}", file, texture.error());
         return nullptr;
     }
     cached = *texture;
     return *texture;
+}
+
+Result<std::shared_ptr<const Texture>> Pictures::readTexture(std::string_view file) {
+    if (const auto prefetched = m_prefetched.extract(std::string(file)))
+        return prefetched.mapped()();
+    const auto bytes = files().read(file);
+    return bytes ? graphics().createTexture(*bytes) : Error{bytes.error()};
 }
 
 Pictures& pictures() {

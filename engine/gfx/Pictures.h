@@ -40,6 +40,9 @@ struct SheetFrames {
 
 class Pictures {
 public:
+    /// Starts reading a picture file that will soon be wanted, so that asking for it then takes less time.
+    void prefetch(std::string_view file);
+
     /// Keeps the sheet for the rest of the run. Loading it again does nothing.
     void loadSheet(std::string_view frameListFile, std::string_view textureFile);
 
@@ -56,10 +59,12 @@ public:
 
 private:
     std::shared_ptr<const Texture> loadTexture(std::string_view file);
+    Result<std::shared_ptr<const Texture>> readTexture(std::string_view file);
 
     std::set<std::string, std::less<>> m_sheets;
     std::map<std::string, Picture, std::less<>> m_frames;
     std::map<std::string, std::weak_ptr<const Texture>, std::less<>> m_textures;
+    std::map<std::string, PendingTexture, std::less<>> m_prefetched;
     std::array<std::uint32_t, 4> m_textureKey{};
 };
 
