@@ -9,18 +9,21 @@ using namespace engine;
 
 extern "C" {
 
-JNIEXPORT void JNICALL Java_com_brightloom_tazzle_billing_BillingController_callbackPurchaseSuccessSkus(JNIEnv* env, jclass, jstring productIds) {
+JNIEXPORT void JNICALL Java_com_brightloom_tazzle_billing_BillingController_callbackPurchaseSuccessSkus(
+    JNIEnv* env, jclass, jstring productIds) {
     if (acceptsJavaCall(__func__))
         MarketPurchaseCallback::purchaseSuccessCallback(fromJava(*env, productIds));
 }
 
-JNIEXPORT void JNICALL Java_com_brightloom_tazzle_billing_BillingController_callbackPurchaseFailSkus(JNIEnv* env, jclass, jstring productIds, jint /*code*/, jstring message) {
+JNIEXPORT void JNICALL Java_com_brightloom_tazzle_billing_BillingController_callbackPurchaseFailSkus(
+    JNIEnv* env, jclass, jstring productIds, jint /*code*/, jstring message) {
     log::info("The store refused a purchase: {}", fromJava(*env, message));
     if (acceptsJavaCall(__func__))
         MarketPurchaseCallback::purchaseFailCallback(fromJava(*env, productIds));
 }
 
-JNIEXPORT void JNICALL Java_com_brightloom_tazzle_billing_BillingController_callbackQueryInventoryFail(JNIEnv* env, jclass, jstring message) {
+JNIEXPORT void JNICALL
+Java_com_brightloom_tazzle_billing_BillingController_callbackQueryInventoryFail(JNIEnv* env, jclass, jstring message) {
     if (acceptsJavaCall(__func__))
         MarketPurchaseCallback::purchaseFailCallback(fromJava(*env, message));
 }
@@ -30,12 +33,17 @@ JNIEXPORT void JNICALL Java_com_brightloom_tazzle_billing_BillingController_call
         MarketPurchaseCallback::setupFailCallback();
 }
 
-JNIEXPORT void JNICALL Java_com_brightloom_tazzle_cloud_CloudParseHelper_callBackUserDataGetSuccess(JNIEnv* env, jclass, jstring profileId, jint maxLevel, jstring gameJson) {
+JNIEXPORT void JNICALL Java_com_brightloom_tazzle_cloud_CloudParseHelper_callBackUserDataGetSuccess(JNIEnv* env, jclass,
+                                                                                                    jstring profileId,
+                                                                                                    jint maxLevel,
+                                                                                                    jstring gameJson) {
     if (acceptsJavaCall(__func__))
-        ParseCloudHelper::getInstance().callBackUserDataGetSuccess(fromJava(*env, profileId), maxLevel, fromJava(*env, gameJson));
+        ParseCloudHelper::getInstance().callBackUserDataGetSuccess(fromJava(*env, profileId), maxLevel,
+                                                                   fromJava(*env, gameJson));
 }
 
-JNIEXPORT void JNICALL Java_com_brightloom_tazzle_cloud_CloudParseHelper_callBackUserDataGetFail(JNIEnv* env, jclass, jstring profileId) {
+JNIEXPORT void JNICALL Java_com_brightloom_tazzle_cloud_CloudParseHelper_callBackUserDataGetFail(JNIEnv* env, jclass,
+                                                                                                 jstring profileId) {
     if (acceptsJavaCall(__func__))
         ParseCloudHelper::getInstance().callBackUserDataGetFail(fromJava(*env, profileId));
 }

@@ -69,11 +69,16 @@ bool JavaHost::purchaseItem(const std::string& productId, bool isSubscription) {
     return call(m_env, kActivity, "purchaseItem", {productId, isSubscription});
 }
 
-bool JavaHost::checkItemsPurchase(const std::string& productIds) { return call(m_env, kActivity, "checkItemsPurchase", {productIds}); }
+bool JavaHost::checkItemsPurchase(const std::string& productIds) {
+    return call(m_env, kActivity, "checkItemsPurchase", {productIds});
+}
 
-void JavaHost::getUserGameData(const std::string& profileId) { call(m_env, kCloud, "getUserGameData", {profileId}); }
+void JavaHost::getUserGameData(const std::string& profileId) {
+    call(m_env, kCloud, "getUserGameData", {profileId});
+}
 
-void JavaHost::saveUserGameData(const std::string& profileId, int passedMax, const std::string& gameJson, const std::string& otherJson) {
+void JavaHost::saveUserGameData(const std::string& profileId, int passedMax, const std::string& gameJson,
+                                const std::string& otherJson) {
     call(m_env, kCloud, "saveUserGameData", {profileId, passedMax, gameJson, otherJson});
 }
 
@@ -81,20 +86,34 @@ void JavaHost::saveUserFBAccountData(const std::string& profileId, const std::st
     call(m_env, kCloud, "saveUserFBAccountData", {profileId, email});
 }
 
-void JavaHost::logEvent(const std::string& name) { call(m_env, kAnalytics, "logEvent", {name}); }
+void JavaHost::logEvent(const std::string& name) {
+    call(m_env, kAnalytics, "logEvent", {name});
+}
 
-void JavaHost::logEventWithParams(const std::string& name, const std::string& json) { call(m_env, kAnalytics, "logEventWithParams", {name, json}); }
+void JavaHost::logEventWithParams(const std::string& name, const std::string& json) {
+    call(m_env, kAnalytics, "logEventWithParams", {name, json});
+}
 
-void JavaHost::logTimedEventBegin(const std::string& name) { call(m_env, kAnalytics, "logTimedEventBegin", {name}); }
+void JavaHost::logTimedEventBegin(const std::string& name) {
+    call(m_env, kAnalytics, "logTimedEventBegin", {name});
+}
 
 void JavaHost::logTimedEventBeginWithParams(const std::string& name, const std::string& json) {
     call(m_env, kAnalytics, "logTimedEventBeginWithParams", {name, json});
 }
 
-void JavaHost::logTimedEventEnd(const std::string& name) { call(m_env, kAnalytics, "logTimedEventEnd", {name}); }
+void JavaHost::logTimedEventEnd(const std::string& name) {
+    call(m_env, kAnalytics, "logTimedEventEnd", {name});
+}
 
-void JavaHost::showAd() { call(m_env, kActivity, "showAd"); }
+void JavaHost::showAd() {
+    call(m_env, kActivity, "showAd");
+}
 
-void JavaHost::hideAd() { call(m_env, kActivity, "hideAd"); }
+void JavaHost::hideAd() {
+    call(m_env, kActivity, "hideAd");
+}
 
-void JavaHost::rateApp() { call(m_env, kActivity, "rateApp"); }
+void JavaHost::rateApp() {
+    call(m_env, kActivity, "rateApp");
+}

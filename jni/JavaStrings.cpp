@@ -14,7 +14,9 @@ constexpr int kSurrogateBits = 10;
 constexpr char32_t kSurrogateMask = (1 << kSurrogateBits) - 1;
 constexpr char32_t kReplacement = 0xFFFD;
 
-bool isSurrogate(char32_t unit, char32_t kind) { return (unit & ~kSurrogateMask) == kind; }
+bool isSurrogate(char32_t unit, char32_t kind) {
+    return (unit & ~kSurrogateMask) == kind;
+}
 
 } // namespace
 

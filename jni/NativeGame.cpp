@@ -28,7 +28,8 @@ bool acceptsJavaCall(const char* name) {
 
 extern "C" {
 
-JNIEXPORT jboolean JNICALL Java_com_brightloom_tazzle_NativeGame_start(JNIEnv* env, jclass, jstring assetsFolder, jstring settingsFile) {
+JNIEXPORT jboolean JNICALL Java_com_brightloom_tazzle_NativeGame_start(JNIEnv* env, jclass, jstring assetsFolder,
+                                                                       jstring settingsFile) {
     if (g_engine)
         return JNI_FALSE;
     auto settings = KeyValueStore::open(fromJava(*env, settingsFile));
@@ -37,7 +38,8 @@ JNIEXPORT jboolean JNICALL Java_com_brightloom_tazzle_NativeGame_start(JNIEnv* e
         return JNI_FALSE;
     }
 
-    auto game = std::make_unique<Engine>(EngineSetup{.assetsFolder = fromJava(*env, assetsFolder), .store = std::move(*settings)});
+    auto game = std::make_unique<Engine>(
+        EngineSetup{.assetsFolder = fromJava(*env, assetsFolder), .store = std::move(*settings)});
     provide<Host>(std::make_unique<JavaHost>(*env));
     provide<SocialPlugin>(std::make_unique<OfflineSocialPlugin>());
     if (!game->launch(createApplication()))

@@ -21,7 +21,8 @@ StringMap describeShortfall(const Mission& mission) {
         }
     }
     const float share = total > 0 ? static_cast<float>(total - missing) / static_cast<float>(total) : 0;
-    return {{"TotalLeftNum", std::to_string(missing)}, {"FinishPercent", std::to_string(static_cast<int>(share * 100))}};
+    return {{"TotalLeftNum", std::to_string(missing)},
+            {"FinishPercent", std::to_string(static_cast<int>(share * 100))}};
 }
 
 } // namespace

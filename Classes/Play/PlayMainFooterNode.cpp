@@ -46,7 +46,8 @@ void PlayMainFooterNode::addBooster(BuyItemType type, int missionId) {
         booster.addBoosterCount(type == BuyItemType::ExtraMoves ? 0 : kUnlockGift);
         player.updatePropGived(type, kUnlockGift);
     }
-    booster.bindTaps([this, &booster] { boosterBtnClicked(booster); }, [this, &booster] { return acceptsTap(booster); });
+    booster.bindTaps([this, &booster] { boosterBtnClicked(booster); },
+                     [this, &booster] { return acceptsTap(booster); });
 }
 
 bool PlayMainFooterNode::acceptsTap(const IAPBooster& booster) const {

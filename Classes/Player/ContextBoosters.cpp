@@ -23,7 +23,8 @@ bool Context::isMissionBoosterUnLock(BuyItemType type, int missionId) const {
 }
 
 bool Context::isIntroducedBy(BuyItemType type, int missionId) const {
-    return isBuyItemType(type) && g_buyItemUnlockLevelArray[type] == missionId && m_record.m_passedMaxMission < missionId;
+    return isBuyItemType(type) && g_buyItemUnlockLevelArray[type] == missionId &&
+           m_record.m_passedMaxMission < missionId;
 }
 
 bool Context::isMissionBoosterFirstUnLock(BuyItemType type, int missionId) const {

@@ -155,7 +155,8 @@ void Context::calculateMissionBaseHardP() {
         return;
     const auto runEnd = m_record.m_missionFailCounter.begin() + passed;
     const bool isFlawless = std::none_of(runEnd - kFlawlessRun, runEnd, [](int failures) { return failures > 0; });
-    m_record.m_missionCalculatedHardP[passed] = stepBias(getMissionCalculatedHardP(passed), isFlawless ? kHardPStep : 0);
+    m_record.m_missionCalculatedHardP[passed] =
+        stepBias(getMissionCalculatedHardP(passed), isFlawless ? kHardPStep : 0);
 }
 
 void Context::calculateMissionBaseEasyP() {

@@ -5,12 +5,12 @@
 namespace {
 
 constexpr std::array<std::string_view, g_buyCoinNumArray.size()> kProductIds{
-"",
-"com.pebblenest.tazzle.glimmerwick.gold10",
-"com.pebblenest.tazzle.glimmerwick.gold60",
-"com.pebblenest.tazzle.glimmerwick.gold150",
-"com.pebblenest.tazzle.glimmerwick.gold1000",
-"com.pebblenest.tazzle.glimmerwick.gold2200",
+    "",
+    "com.pebblenest.tazzle.glimmerwick.gold10",
+    "com.pebblenest.tazzle.glimmerwick.gold60",
+    "com.pebblenest.tazzle.glimmerwick.gold150",
+    "com.pebblenest.tazzle.glimmerwick.gold1000",
+    "com.pebblenest.tazzle.glimmerwick.gold2200",
 };
 
 } // namespace

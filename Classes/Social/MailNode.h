@@ -3,7 +3,6 @@
 
 #include "engine/ui/Widget.h"
 
-
 namespace social {
 /// A row left the mailbox.
 inline constexpr std::string_view kMailReduceOne = "Notification_EmailNum_ReduceOne";

@@ -14,7 +14,7 @@ struct BannerAssets {
 
 /// In the order of the Banner enum.
 constexpr BannerAssets kBanners[] = {
-    {"awesome", SoundName::kAwesome},          {"great", SoundName::kGreat},         {"perfect", SoundName::kPerfect},
+    {"awesome", SoundName::kAwesome},          {"great", SoundName::kGreat},        {"perfect", SoundName::kPerfect},
     {"supertime", SoundName::kSuperTimeTitle}, {"nomoves", SoundName::kNoMoreMove}, {"levelcomplete", ""},
 };
 

@@ -119,8 +119,9 @@ std::optional<std::vector<IncomingRequest>> SocialNetwork::getRequests() {
 bool SocialNetwork::setConsumed(std::int64_t requestId, bool consumed) {
     int changed = 0;
     const bool isWritten = m_database.write([&](SQLite::Database& database) {
-        changed = execute(database, "UPDATE requests SET consumed = ?1 WHERE id = ?2 AND receiver = ?3 AND consumed != ?1",
-                          int{consumed}, requestId, m_member);
+        changed =
+            execute(database, "UPDATE requests SET consumed = ?1 WHERE id = ?2 AND receiver = ?3 AND consumed != ?1",
+                    int{consumed}, requestId, m_member);
     });
     return isWritten && changed > 0;
 }

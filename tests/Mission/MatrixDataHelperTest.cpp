@@ -31,8 +31,9 @@ TEST(MatrixDataHelperTest, EachFieldHasItsOwnBits) {
 TEST(MatrixDataHelperTest, HolesAndOccupancy) {
     for (const TileCode hole : {0, -1}) {
         EXPECT_TRUE(Tile::isBlockTile(hole));
-        EXPECT_FALSE(Tile::isBoxShouldInitialized(hole) || Tile::isUnitShouldInitialized(hole) || Tile::isExitTile(hole) ||
-                     Tile::isHasButterBooster(hole) || Tile::isHasIceBooster(hole) || Tile::isEmptyTile(hole));
+        EXPECT_FALSE(Tile::isBoxShouldInitialized(hole) || Tile::isUnitShouldInitialized(hole) ||
+                     Tile::isExitTile(hole) || Tile::isHasButterBooster(hole) || Tile::isHasIceBooster(hole) ||
+                     Tile::isEmptyTile(hole));
     }
     EXPECT_TRUE(Tile::isEmptyTile(Tile::getTileEmptyValue(0x7, 0)));
     EXPECT_EQ(Tile::getTileEmptyValue(0x6, 1), 0x7);

@@ -21,7 +21,8 @@ std::string gridWithTopRow(std::string top) {
 /// The file of level 11, with some members replaced.
 std::string levelWith(const std::string& members) {
     Json level = *Json::parse(R"({"chapter":2, "level":1, "moveLimit":20, "Required":[[1,10],[3,20]],
-        "scoreTargets":[100,150,200], "numberOfSprites":[1,2,3], "tileMap":)" + gridWithTopRow("[7,7,7,7,7,7,7,0]") + '}');
+        "scoreTargets":[100,150,200], "numberOfSprites":[1,2,3], "tileMap":)" +
+                              gridWithTopRow("[7,7,7,7,7,7,7,0]") + '}');
     const Json changes = *Json::parse('{' + members + '}');
     for (const auto& member : changes.members())
         level.set(member.key, member.value);
@@ -40,8 +41,9 @@ protected:
 };
 
 TEST_F(MissionTest, NumbersLevelsByChapter) {
-    const std::pair<int, ChapterLevel> cases[] = {{1, {1, 1}}, {10, {1, 10}}, {11, {2, 1}}, {20, {2, 10}}, {21, {3, 1}},
-                                                  {35, {3, 15}}, {36, {4, 1}}, {200, {14, 15}}, {0, {-1, -1}}, {201, {-1, -1}}};
+    const std::pair<int, ChapterLevel> cases[] = {{1, {1, 1}},   {10, {1, 10}},  {11, {2, 1}}, {20, {2, 10}},
+                                                  {21, {3, 1}},  {35, {3, 15}},  {36, {4, 1}}, {200, {14, 15}},
+                                                  {0, {-1, -1}}, {201, {-1, -1}}};
     for (const auto& [id, place] : cases) {
         EXPECT_EQ(Mission::getMissionChapterLevel(id), place) << id;
         EXPECT_EQ(Mission::getMissionID(place.chapter, place.level), Mission::isMissionId(id) ? id : -1);
@@ -51,7 +53,8 @@ TEST_F(MissionTest, NumbersLevelsByChapter) {
 TEST_F(MissionTest, LoadsALevelFromItsFile) {
     writeAsset("missions/chapter2level1.txt",
                levelWith(R"("gameModeName":"killboss", "gameModeConfig":[["hard",3]], "weights":[5,6],
-                            "Required":[[1,4],[0,5],[30,5],[1,10]], "spritesMap":)" + gridWithTopRow("[21,0,0,0,0,0,0,0]")));
+                            "Required":[[1,4],[0,5],[30,5],[1,10]], "spritesMap":)" +
+                         gridWithTopRow("[21,0,0,0,0,0,0,0]")));
     ASSERT_TRUE(mission.LoadMission(11));
 
     EXPECT_EQ(mission.getTile(7, 0), 7);
@@ -121,7 +124,8 @@ TEST_F(MissionTest, StarsAndBarFollowTheTargets) {
     const struct {
         int collected, stars;
         float bar;
-    } cases[] = {{8, 1, 0.5f}, {10, 1, 0.625f}, {12, 2, 0.75f}, {14, 2, 0.825f}, {16, 3, 0.9f}, {20, 3, 1.f}, {24, 3, 1.1f}};
+    } cases[] = {{8, 1, 0.5f},  {10, 1, 0.625f}, {12, 2, 0.75f}, {14, 2, 0.825f},
+                 {16, 3, 0.9f}, {20, 3, 1.f},    {24, 3, 1.1f}};
     for (const auto& expected : cases) {
         load(R"("Required":[[1,8]])");
         collect(1, expected.collected);

@@ -12,7 +12,9 @@ protected:
         while (count-- > 0)
             ASSERT_TRUE(player().useLife());
     }
-    static std::string livesAndTimer() { return std::to_string(player().getLives()) + ", " + player().getLifeCountTimerStr(); }
+    static std::string livesAndTimer() {
+        return std::to_string(player().getLives()) + ", " + player().getLifeCountTimerStr();
+    }
     static void win(int level) {
         player().setPassedMaxMission(level);
         player().addMissionSuccessCounter(level);
@@ -32,8 +34,8 @@ protected:
 TEST_F(RulesTest, LivesComeBackEveryQuarterOfAnHour) {
     spendLives(5);
     EXPECT_FALSE(player().useLife());
-    const std::pair<int, const char*> steps[] = {{0, "0, 15 : 00"}, {899, "0, 00 : 01"}, {1, "1, 15 : 00"}, {-50, "1, 15 : 00"},
-                                                 {1950, "3, 13 : 20"}, {9000, "5, 00 : 00"}};
+    const std::pair<int, const char*> steps[] = {{0, "0, 15 : 00"},   {899, "0, 00 : 01"},  {1, "1, 15 : 00"},
+                                                 {-50, "1, 15 : 00"}, {1950, "3, 13 : 20"}, {9000, "5, 00 : 00"}};
     for (const auto& [seconds, expected] : steps) {
         wait(seconds);
         player().countDownLifeTimer();
@@ -43,7 +45,8 @@ TEST_F(RulesTest, LivesComeBackEveryQuarterOfAnHour) {
 
 TEST_F(RulesTest, LivesComeBackWhileTheGameIsClosedEvenAfter2038) {
     wallClock().set(5'000'000'000);
-    const std::pair<int, const char*> absences[] = {{500, "2, 06 : 40"}, {900, "3, 15 : 00"}, {2000, "4, 11 : 40"}, {2700, "5, 00 : 00"}};
+    const std::pair<int, const char*> absences[] = {
+        {500, "2, 06 : 40"}, {900, "3, 15 : 00"}, {2000, "4, 11 : 40"}, {2700, "5, 00 : 00"}};
     for (const auto& [seconds, expected] : absences) {
         player().addLifeToFull();
         spendLives(3);

@@ -18,11 +18,26 @@ const std::string kItemTables = " 11 1 0 0 0 0 0 0 0 0 0 0 11 0 1 0 0 0 0 0 0 0 
 const std::string kRecord = kScalars + kLevelTables + kOwned + kItemTables + " 1 2 1 30 1";
 
 TEST_F(SaveTest, TheRecordKeepsItsFormat) {
-    ContextSaveBlob expected{.m_lives = 3, .m_lifeInfiniteEnd = 11, .m_lastLifeChangeTime = 12, .m_goldCoin = 40,
-        .m_passedMaxMission = 25, .m_facebookLoginCoinGived = 1, .m_isAdAllowed = false, .m_isFBAccountCollected = true,
-        .m_lastExitGameTime = 13, .m_missionGrades{2}, .m_missionFailCounter{3}, .m_missionSuccessCounter{4}, .m_missionBaseEasyP{5},
-        .m_missionCalculatedHardP{6}, .m_missionHighScores{700, 800}, .m_propsPurchased{{1, 4}, {7, 9}}, .m_propsActived{1},
-        .m_propGived{0, 1}, .m_propsUnlockShowed{0, 0, 1}, .m_guideShowMap{{30, 1}}};
+    ContextSaveBlob expected{.m_lives = 3,
+                             .m_lifeInfiniteEnd = 11,
+                             .m_lastLifeChangeTime = 12,
+                             .m_goldCoin = 40,
+                             .m_passedMaxMission = 25,
+                             .m_facebookLoginCoinGived = 1,
+                             .m_isAdAllowed = false,
+                             .m_isFBAccountCollected = true,
+                             .m_lastExitGameTime = 13,
+                             .m_missionGrades{2},
+                             .m_missionFailCounter{3},
+                             .m_missionSuccessCounter{4},
+                             .m_missionBaseEasyP{5},
+                             .m_missionCalculatedHardP{6},
+                             .m_missionHighScores{700, 800},
+                             .m_propsPurchased{{1, 4}, {7, 9}},
+                             .m_propsActived{1},
+                             .m_propGived{0, 1},
+                             .m_propsUnlockShowed{0, 0, 1},
+                             .m_guideShowMap{{30, 1}}};
     expected.m_missionTypes[0] = 2;
 
     for (const std::string& text : {kRecord, expected.toText()}) {
@@ -76,7 +91,8 @@ TEST_F(SaveTest, ImpossibleValuesAreRepaired) {
         record.m_goldCoin = 40;
         record.m_missionGrades[0] = 3;
         launchWith(record);
-        EXPECT_EQ((std::array{player().getLives(), player().getGoldCoin(), player().getPassedMaxMission()}), saved.livesGoldPassed);
+        EXPECT_EQ((std::array{player().getLives(), player().getGoldCoin(), player().getPassedMaxMission()}),
+                  saved.livesGoldPassed);
         EXPECT_EQ(player().getLifeCountDownTimer(), player().hasFullLives() ? 0 : 900);
         EXPECT_EQ(player().getMissionGradeByID(1), 3);
     }
@@ -110,12 +126,17 @@ TEST_F(SaveTest, EachChangeIsSavedByItself) {
         {[] { player().updateMissionGrades(199, 2); }, [] { return player().getMissionGradeByID(200) == 2; }},
         {[] { player().updateMissionTypes(0, MissionMode::KillBoss); }, [] { return player().isBossMission(1); }},
         {[] { player().addMissionFailCounter(200); }, [] { return player().getMissionFailCounter(200) == 1; }},
-        {[] { player().addPropsPurchased(BuyItemType::Boom, 3); }, [] { return player().getPropCount(BuyItemType::Boom) == 3; }},
-        {[] { player().usePropsPurchased(BuyItemType::Boom, 1); }, [] { return player().getPropCount(BuyItemType::Boom) == 2; }},
+        {[] { player().addPropsPurchased(BuyItemType::Boom, 3); },
+         [] { return player().getPropCount(BuyItemType::Boom) == 3; }},
+        {[] { player().usePropsPurchased(BuyItemType::Boom, 1); },
+         [] { return player().getPropCount(BuyItemType::Boom) == 2; }},
         {[] { player().updateGuideShow(4, 1); }, [] { return player().getGuideShow(4) == 1; }},
-        {[] { player().setIsSoundEffectOn(false, true); }, [] { return !player().getIsSoundEffectOn() && !SoundHelper::getInstance().getIsSoundEffectOn(); }},
-        {[] { player().updateInviteFriendStateInfo("{}"); }, [] { return store().getString("inviteFriendInfo") == "{}"; }},
-        {[] { player().addIAPBoosterUseCountNum(BuyItemType::ExtraMoves, 2); }, [] { return store().getInt("Booster_6_UsedCounter") == 2; }},
+        {[] { player().setIsSoundEffectOn(false, true); },
+         [] { return !player().getIsSoundEffectOn() && !SoundHelper::getInstance().getIsSoundEffectOn(); }},
+        {[] { player().updateInviteFriendStateInfo("{}"); },
+         [] { return store().getString("inviteFriendInfo") == "{}"; }},
+        {[] { player().addIAPBoosterUseCountNum(BuyItemType::ExtraMoves, 2); },
+         [] { return store().getInt("Booster_6_UsedCounter") == 2; }},
     };
     int step = 0;
     for (const auto& [change, holds] : changesAndChecks) {

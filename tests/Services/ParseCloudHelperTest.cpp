@@ -60,7 +60,8 @@ TEST_F(ParseCloudHelperTest, FriendsRecordsAreKeptApartFromThePlayers) {
 
     EXPECT_EQ(bridge.getUserMaxLevel("ann"), 40);
     EXPECT_EQ(bridge.getUserHighScore("ann", 2), 70);
-    EXPECT_EQ(bridge.getUserHighScore("ann", 3) + bridge.getUserHighScore("ann", 0) + bridge.getUserHighScore("bob", 1), 0);
+    EXPECT_EQ(bridge.getUserHighScore("ann", 3) + bridge.getUserHighScore("ann", 0) + bridge.getUserHighScore("bob", 1),
+              0);
     EXPECT_EQ(bridge.getUserMaxLevel("bob"), 1);
     EXPECT_EQ(bridge.getUserMaxLevel("cy"), 1);
     EXPECT_EQ(player.getPassedMaxMission() + player.getMissionHighScoreByID(2), 0);

@@ -51,14 +51,16 @@ TEST_F(PurchaseTest, OnePurchaseRunsAtATime) {
 
 TEST_F(PurchaseTest, AReportCreditsEachProductAndPostsOnce) {
     shop.checkPurchasedItems();
-    EXPECT_THAT(fakeHost.inventoryQueries, ElementsAre(kGold + "10," + kGold + "60," + kGold + "150," + kGold + "1000," + kGold + "2200"));
+    EXPECT_THAT(fakeHost.inventoryQueries,
+                ElementsAre(kGold + "10," + kGold + "60," + kGold + "150," + kGold + "1000," + kGold + "2200"));
 
     MarketPurchaseCallback::purchaseSuccessCallback("");
     MarketPurchaseCallback::purchaseSuccessCallback(kGold + "10," + kGold + "60,");
     EXPECT_EQ(outcomes, "+");
     EXPECT_EQ(player.getGoldCoin(), 70);
     ASSERT_EQ(fakeHost.events.size(), 2u);
-    EXPECT_EQ(fakeHost.events[1].json, R"({"goldCoinCash":"$4.99","goldCoinId":")" + kGold + R"(60","passedMaxID":"1"})");
+    EXPECT_EQ(fakeHost.events[1].json,
+              R"({"goldCoinCash":"$4.99","goldCoinId":")" + kGold + R"(60","passedMaxID":"1"})");
 }
 
 TEST_F(PurchaseTest, AdsShowAroundLevelsUntilAnythingIsBought) {

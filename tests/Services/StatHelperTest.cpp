@@ -22,6 +22,7 @@ TEST_F(StatHelperTest, ABoostersFirstTwoUsesAreGifts) {
     for (const std::string name : {"Extra Moves Gift", "Extra Moves Gift", "Extra Moves"}) {
         stats.countInLevelBoosterUse(3, BuyItemType::ExtraMoves);
         EXPECT_EQ(fakeHost.events.back().name, "BoosterUseInfo");
-        EXPECT_EQ(fakeHost.events.back().json, R"({"LevelID":"3","boosterName":")" + name + R"(","boosterNumber":"1"})");
+        EXPECT_EQ(fakeHost.events.back().json,
+                  R"({"LevelID":"3","boosterName":")" + name + R"(","boosterNumber":"1"})");
     }
 }

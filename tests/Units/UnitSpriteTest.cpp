@@ -31,8 +31,8 @@ protected:
             m_unit->addDropAction(moveBy(0.04f, {0, -76}));
         m_unit->setIsNeedDropAction(true);
         m_unit->setIsStable(false);
-        m_unit->runDropActionList(2, {.touchedDown = [&] { reports.emplace_back("down"); },
-                                      .ended = [&] { reports.emplace_back("ended"); }});
+        m_unit->runDropActionList(
+            2, {.touchedDown = [&] { reports.emplace_back("down"); }, .ended = [&] { reports.emplace_back("ended"); }});
         robot().stepUntil([&] { return reports.size() >= 2; });
         EXPECT_EQ(reports, (std::vector<std::string>{"down", "ended"}));
     }

@@ -16,10 +16,14 @@ JNIEXPORT jboolean JNICALL Java_com_brightloom_tazzle_Probe_isBuying(JNIEnv*, jc
     return PurchaseHelper::getInstance().getIsInBuyingProcess();
 }
 
-JNIEXPORT jint JNICALL Java_com_brightloom_tazzle_Probe_gold(JNIEnv*, jclass) { return Context::getInstance().getGoldCoin(); }
+JNIEXPORT jint JNICALL Java_com_brightloom_tazzle_Probe_gold(JNIEnv*, jclass) {
+    return Context::getInstance().getGoldCoin();
+}
 
-JNIEXPORT void JNICALL Java_com_brightloom_tazzle_Probe_upload(JNIEnv* env, jclass, jstring profileId, jint level, jint firstScore) {
-    ParseCloudHelper::getInstance().saveUserGameData(fromJava(*env, profileId), level, ParseCloudHelper::makeGameMap(std::array{firstScore}), {});
+JNIEXPORT void JNICALL Java_com_brightloom_tazzle_Probe_upload(JNIEnv* env, jclass, jstring profileId, jint level,
+                                                               jint firstScore) {
+    ParseCloudHelper::getInstance().saveUserGameData(fromJava(*env, profileId), level,
+                                                     ParseCloudHelper::makeGameMap(std::array{firstScore}), {});
 }
 
 JNIEXPORT void JNICALL Java_com_brightloom_tazzle_Probe_download(JNIEnv* env, jclass, jstring profileId) {

@@ -12,18 +12,12 @@
 class SocialTest : public ScreenTest {
 protected:
     static constexpr int kLevel = 7;
-    static constexpr std::array kNames{"Ann Archer",
-                                       "Zoë Müller-Ångström",
-                                       "さくら 山田",
-                                       "Maximiliana Wolfeschlegelsteinhausen-Bergerdorff",
-                                       "Bo",
-                                       "José Núñez",
-                                       "Gus",
-                                       "Hana",
-                                       "Ivo",
-                                       "Jun",
-                                       "Kit",
-                                       "Lux"};
+    static constexpr std::array kNames{"Ann Archer",  "Zoë Müller-Ångström",
+                                       "さくら 山田", "Maximiliana Wolfeschlegelsteinhausen-Bergerdorff",
+                                       "Bo",          "José Núñez",
+                                       "Gus",         "Hana",
+                                       "Ivo",         "Jun",
+                                       "Kit",         "Lux"};
 
     SocialTest() { prepare(); }
 
