@@ -75,7 +75,7 @@ bool InviteFriendContext::readState(const std::string& text) {
 void InviteFriendContext::saveInviteStateData() const {
     StringMap members{{kInviteCountKey, std::to_string(m_inviteCount)}};
     for (std::size_t tier = 0; tier < kInviteTiers.size(); ++tier)
-        members[kInviteTiers[tier].claimKey] = isUsed(tier) ? "1" : "0";
+        members[kInviteTiers[tier].claimKey] = std::to_string(isUsed(tier) ? 1 : 0);
     Context::getInstance().updateInviteFriendStateInfo(toJsonObject(members));
 }
 
