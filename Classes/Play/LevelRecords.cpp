@@ -3,6 +3,7 @@
 #include "Classes/Mission/Mission.h"
 #include "Classes/Player/Context.h"
 #include "Classes/Services/StatHelper.h"
+#include "engine/core/KeyValueStore.h"
 #include "engine/core/Log.h"
 
 using namespace engine;
@@ -59,6 +60,7 @@ void reportFailure(const Mission& mission) {
 
 void storeWin(const Mission& mission) {
     Context& player = Context::getInstance();
+    const KeyValueStore::Transaction transaction(store());
     player.updateMissionGrades(mission.missionId - 1, mission.getFinishGrade());
     player.updateMissionHighScores(mission.missionId - 1, mission.getFinishScore());
     if (player.getWillPlayedMission() == player.getPassedMaxMission() + 1)

@@ -3,6 +3,7 @@
 #include "Classes/Player/Context.h"
 #include "Classes/Services/PurchaseHelper.h"
 #include "Classes/Services/StatHelper.h"
+#include "engine/core/KeyValueStore.h"
 #include "engine/core/Log.h"
 #include "engine/core/Text.h"
 #include "engine/scene/Director.h"
@@ -24,6 +25,7 @@ void credit(std::string_view productId) {
     const int coins = purchases.getCoinNumOfCoinType(pack);
 
     log::info("addCoin Num to player {}", coins);
+    const KeyValueStore::Transaction transaction(store());
     context.addGoldCoin(coins);
     if (context.getIsAdFreeTipAllowed())
         context.setIsAdAllowed(false);

@@ -20,7 +20,7 @@ class MarketPurchaseCallback {
 public:
     MarketPurchaseCallback() = delete;
 
-    /// Credits every product named. The first thing it saves includes the first product's coins.
+    /// Credits every product named, each in one save, and saves nothing before the first.
     static void purchaseSuccessCallback(std::string_view productIds);
     static void purchaseFailCallback(std::string_view text);
     static void purchaseCancelCallback(std::string_view productIds, bool show, std::string_view message);

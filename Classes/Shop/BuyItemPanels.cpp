@@ -3,6 +3,7 @@
 #include "Classes/Player/BuyItems.h"
 #include "Classes/Player/Context.h"
 #include "Classes/Services/PurchaseHelper.h"
+#include "engine/core/KeyValueStore.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -47,6 +48,7 @@ void BuyItemDialogPanel::buy() {
     // The last life may have come back while the panel was open.
     if (refuseNeedlessRefill(m_type))
         return;
+    const KeyValueStore::Transaction transaction(store()); // the coins go only together with the item coming
     const bool isPaid = PurchaseHelper::getInstance().buyItemUseCoin(m_type);
     if (m_callback)
         isPaid ? m_callback->buyItemSuccess(m_type) : m_callback->buyItemFailed(m_type);

@@ -5,6 +5,7 @@
 #include "Classes/Services/social/FacebookDelegateLayer.h"
 #include "Classes/Services/social/SocialRequests.h"
 #include "Classes/Social/InviteFriendContext.h"
+#include "engine/core/KeyValueStore.h"
 #include "engine/core/Text.h"
 #include "engine/scene/Particles.h"
 #include "engine/scene/Sprite.h"
@@ -109,6 +110,7 @@ void FBInviteFriendDialog::claim(std::size_t tier) {
         return;
     const int coins = kInviteTiers[tier].coins;
     Context& context = Context::getInstance();
+    const KeyValueStore::Transaction transaction(store());
     invites.updateUseState(tier, true, true);
     context.addGoldCoin(coins);
 

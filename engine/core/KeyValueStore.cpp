@@ -166,6 +166,8 @@ void KeyValueStore::setString(std::string_view key, std::string_view value) {
 }
 
 bool KeyValueStore::flush() {
+    if (m_openTransactions > 0)
+        return true;
     try {
         if (m_file && !m_changedKeys.empty())
             m_file->write(m_values, m_changedKeys);

@@ -15,6 +15,21 @@ namespace engine {
 
 class KeyValueStore {
 public:
+    /// Makes one transaction of several saves: while it lives a flush only promises to write, and its end does.
+    class [[nodiscard]] Transaction {
+    public:
+        explicit Transaction(KeyValueStore& store) : m_store(store) { ++m_store.m_openTransactions; }
+        Transaction(const Transaction&) = delete;
+        Transaction& operator=(const Transaction&) = delete;
+        ~Transaction() {
+            --m_store.m_openTransactions;
+            m_store.flush();
+        }
+
+    private:
+        KeyValueStore& m_store;
+    };
+
     /// Fails when another store has the file open. An unreadable file is set aside under another name.
     static Result<std::unique_ptr<KeyValueStore>> open(const std::string& path);
     /// A store that is never written to disk.
@@ -45,6 +60,7 @@ private:
     std::map<std::string, std::string, std::less<>> m_values;
     std::set<std::string> m_changedKeys;
     std::string m_notice;
+    int m_openTransactions = 0;
 };
 
 KeyValueStore& store();
