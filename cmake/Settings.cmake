@@ -19,4 +19,6 @@ if(QUILLBROOK_SANITIZE)
 endif()
 if(QUILLBROOK_FUZZ)
     add_compile_options(-fsanitize=fuzzer-no-link)
+    # RapidJSON 1.1 adds to a null pointer, and only compares the sum, whenever its stack is first used.
+    set_property(SOURCE engine/core/Json.cpp APPEND PROPERTY COMPILE_OPTIONS -fno-sanitize=pointer-overflow)
 endif()

@@ -3,6 +3,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Text.h"
 #include "playtest/bot/Bot.h"
+#include "playtest/campaign/Campaign.h"
+#include "playtest/monkey/Monkey.h"
 
 #include <CLI/CLI.hpp>
 
@@ -41,6 +43,28 @@ void addBotCommand(CLI::App& app, bool& hasPassed) {
     bot.callback([options, &hasPassed] { hasPassed = runBot(*options); });
 }
 
+void addMonkeyCommand(CLI::App& app, bool& hasPassed) {
+    const auto options = std::make_shared<MonkeyOptions>();
+    options->assets = QUILLBROOK_ASSETS;
+    CLI::App& monkey = *app.add_subcommand("monkey", "Works the whole game at random and reports where it got to");
+    monkey.add_option("--seed", options->seed);
+    monkey.add_option("--frames", options->frames)->check(CLI::PositiveNumber);
+    monkey.add_option("--jobs", options->jobs, "Processes to play in")->check(CLI::Range(1, 256));
+    monkey.add_flag("--every-screen", options->needsEveryScreen, "Fail unless every screen is reached");
+    monkey.callback([options, &hasPassed] { hasPassed = runMonkey(*options); });
+}
+
+void addCampaignCommand(CLI::App& app, bool& hasPassed) {
+    const auto options = std::make_shared<CampaignOptions>();
+    options->assets = QUILLBROOK_ASSETS;
+    const CLI::Range levels(1, Mission::getMissionCount());
+    CLI::App& campaign = *app.add_subcommand("campaign", "Plays the game through and checks that nothing piles up");
+    campaign.add_option("--baseline", options->baselineLevel, "The level to compare the end with")->check(levels);
+    campaign.add_option("--last", options->lastLevel, "The level to end with")->check(levels);
+    campaign.add_option("--seed", options->seed);
+    campaign.callback([options, &hasPassed] { hasPassed = runCampaign(*options); });
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -50,6 +74,8 @@ int main(int argc, char** argv) {
     app.add_flag_callback(
         "--verbose", [] { engine::log::setVerbose(true); }, "Show the log");
     addBotCommand(app, hasPassed);
+    addMonkeyCommand(app, hasPassed);
+    addCampaignCommand(app, hasPassed);
     CLI11_PARSE(app, argc, argv);
     return hasPassed ? EXIT_SUCCESS : EXIT_FAILURE;
 }

@@ -17,6 +17,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Layout.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <set>
 
@@ -92,8 +93,10 @@ Seeds saveSeeds() {
     return {veteran.toText(), shortForm, ContextSaveBlob::seal(shortForm)};
 }
 
-void useSave(const std::string& data) {
-    store().setString("data", data);
+void fuzzSave(Robot&, std::string_view input) {
+    // No mutation would get a record past the scrambler, so an input that looks like a plain one is sealed here.
+    const std::string text(input);
+    store().setString("data", text.find(' ') != std::string::npos ? ContextSaveBlob::seal(text) : text);
     Context player;
     require(0 <= player.getLives() && player.getLives() <= kMaxLives, "the lives are in range");
     const int next = player.getPassedMaxMission() + 1;
@@ -116,12 +119,6 @@ void useSave(const std::string& data) {
                 reloaded.getPassedMaxMission() == player.getPassedMaxMission() &&
                 reloaded.getMissionHighScores() == player.getMissionHighScores(),
             "what was saved is loaded again");
-}
-
-/// No mutation would get a record past the scrambler, so the input is tried both as it is and sealed.
-void fuzzSave(Robot&, std::string_view input) {
-    useSave(std::string(input));
-    useSave(ContextSaveBlob::seal(std::string(input)));
 }
 
 Seeds cloudSeeds() {

@@ -1,0 +1,285 @@
+// What is saved survives a kill at any moment, a full disk and a folder that cannot be written. The real game runs
+// in child processes. QUILLBROOK_KILLS=500 gives the long form.
+#include "Classes/Player/Context.h"
+#include "Classes/Services/PurchaseHelper.h"
+#include "Classes/Shop/Storefront.h"
+#include "Classes/Social/FBInviteFriendDialog.h"
+#include "Classes/Social/InviteFriendContext.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Text.h"
+#include "playtest/bot/Workers.h"
+#include "playtest/game/Visitor.h"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <linux/capability.h>
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+
+using namespace engine;
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr BuyItemType kHammer = BuyItemType::HandHammer;
+constexpr int kNoMountsHere = 77;
+
+Context& player() {
+    return Context::getInstance();
+}
+
+/// A count that the game is to keep. A kill may fall between the start of a change and its end.
+struct Account {
+    int begun = 0;
+    int done = 0;
+
+    void change(int amount, const std::function<void()>& act) {
+        begun += amount;
+        act();
+        done = begun;
+    }
+    /// The last state or the last but one; from here on, that is the truth.
+    void settle(int found, std::string_view what) {
+        EXPECT_TRUE(found == begun || found == done) << what << ": " << found << ", not " << done << " or " << begun;
+        begun = done = found;
+    }
+};
+
+/// Kept in memory that outlives the child.
+struct Books {
+    Account coinsPaidFor;
+    Account bestScore;
+};
+
+/// The coins from the store: in the purse or spent on hammers.
+int countCoinsDelivered() {
+    int coins = player().getGoldCoin() +
+                player().getPropCount(kHammer) / g_buyItemUnitArray[kHammer] * g_buyItemGoldCostArray[kHammer];
+    for (std::size_t tier = 0; tier < kInviteTiers.size(); ++tier)
+        coins -= InviteFriendContext::getInstance().isUsed(tier) ? kInviteTiers[tier].coins : 0;
+    return coins;
+}
+
+int countCoinsOwed() {
+    const std::string owed = store().getString("testStore.undelivered");
+    int coins = 0;
+    for (const std::string_view productId : split(owed, ','))
+        coins += g_buyCoinNumArray[toIndex(findCoinPack(productId))];
+    return coins;
+}
+
+/// Gives the child's wait status.
+int runInChild(const std::function<void()>& work) {
+    std::fflush(nullptr);
+    if (const pid_t child = fork(); child != 0) {
+        int status = -1;
+        waitpid(child, &status, 0);
+        return status;
+    }
+    EXPECT_NO_THROW(work());
+    std::fflush(nullptr);
+    _exit(testing::Test::HasFailure() ? EXIT_FAILURE : EXIT_SUCCESS);
+}
+
+/// Has this process killed once the files of a folder have been created, written or removed so many times. A kill
+/// at any other moment leaves the same files as one of these does.
+void dieAfterChanges(const fs::path& folder, int changes) {
+    static std::atomic<int> changesLeft;
+    changesLeft = changes;
+    std::signal(SIGIO, [](int) {
+        if (--changesLeft == 0)
+            std::raise(SIGKILL);
+    });
+    ASSERT_EQ(fcntl(open(folder.c_str(), O_RDONLY), F_NOTIFY, DN_CREATE | DN_MODIFY | DN_DELETE | DN_MULTISHOT), 0);
+}
+
+/// A small disk that only this process sees. Ends the process where the system allows none.
+void mountSmallDisk(const std::string& folder) {
+    const std::string user = fmt::format("0 {} 1", getuid());
+    const std::string group = fmt::format("0 {} 1", getgid());
+    if (unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0)
+        _exit(kNoMountsHere);
+    std::ofstream("/proc/self/setgroups") << "deny";
+    std::ofstream("/proc/self/uid_map") << user;
+    std::ofstream("/proc/self/gid_map") << group;
+    if (mount("tmpfs", folder.c_str(), "tmpfs", 0, "size=512k") != 0)
+        _exit(kNoMountsHere);
+}
+
+/// Permissions bind the superuser too after this.
+void dropPrivileges() {
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct none[_LINUX_CAPABILITY_U32S_3]{};
+    ASSERT_EQ(syscall(SYS_capset, &header, none), 0);
+}
+
+class DurabilityTest : public testing::Test {
+protected:
+    DurabilityTest() {
+        log::setSink([](log::Level level, std::string_view line) { EXPECT_NE(level, log::Level::Error) << line; });
+    }
+    ~DurabilityTest() override {
+        m_game.quit();
+        log::setSink({});
+    }
+
+    /// The title screen asks the store for what it still owes.
+    void launchToTitle() {
+        m_game.restart();
+        m_visitor.waitFor("play");
+    }
+
+    void buyCoins() {
+        PurchaseHelper::getInstance().buyItemUseCash(BuyCoinType::Gold10);
+        m_visitor.waitFor("message_accept");
+        m_books.coinsPaidFor.change(10, [this] { m_game.robot().tap("message_accept"); });
+        m_game.robot().stepFrame();
+    }
+    void buyHammers() {
+        Storefront shop(*director().getRunningScene(),
+                        [](BuyItemType type) { player().addPropsPurchased(type, g_buyItemUnitArray[type]); });
+        shop.showBuyItemPanel(kHammer);
+        m_visitor.tap("buynow");
+        m_visitor.dismissWith("close");
+    }
+    void claimReward() {
+        auto& invites = InviteFriendContext::getInstance();
+        invites.updateInviteNum(kInviteTiers.back().friendsNeeded, false);
+        const auto dialog = openDialog(*director().getRunningScene(), FBInviteFriendDialog::create(), 1);
+        for (std::size_t tier = 0; tier < kInviteTiers.size(); ++tier) {
+            if (invites.canClaim(tier)) {
+                m_visitor.tap(fmt::format("use{}_btn", tier + 1));
+                break;
+            }
+        }
+        dialog->removeFromParent();
+    }
+    void saveScore() {
+        m_books.bestScore.change(1, [this] { player().updateMissionHighScores(0, m_books.bestScore.begun); });
+    }
+    void playRound() {
+        buyCoins();
+        claimReward();
+        buyHammers();
+        saveScore();
+    }
+
+    void checkBooks() {
+        m_game.restart();
+        EXPECT_EQ(store().getNotice(), "");
+        EXPECT_EQ(player().getIsAdFreeTipAllowed(), countCoinsDelivered() == 0) << "the first purchase ends the ads";
+        m_books.coinsPaidFor.settle(countCoinsDelivered() + countCoinsOwed(), "coins paid for");
+        m_books.bestScore.settle(player().getMissionHighScoreByID(1), "best score");
+        m_game.quit();
+    }
+
+    /// The game must start and play on while its saves fail, and must keep its books if a few get through.
+    void playWhileSavesFail() {
+        const Books saved = m_books;
+        launchToTitle();
+        EXPECT_EQ(player().getMissionHighScoreByID(1), saved.bestScore.done);
+        EXPECT_EQ(countCoinsDelivered(), saved.coinsPaidFor.done);
+        playRound();
+        m_game.quit();
+        m_books.bestScore.done = saved.bestScore.done;
+        m_books.coinsPaidFor.done = saved.coinsPaidFor.done;
+    }
+    void playWhileSavesWork() {
+        launchToTitle();
+        playRound();
+        checkBooks();
+    }
+
+    TempFolder m_folder;
+    fs::path m_profiles = m_folder.getPath() + "/profiles";
+    Game m_game{{QUILLBROOK_ASSETS, m_folder.getPath()}};
+    Visitor m_visitor{m_game};
+    Books& m_books = *static_cast<Books*>(mapSharedMemory(sizeof(Books)));
+};
+
+TEST_F(DurabilityTest, KillsWhileSavingAndBuyingLoseNothingAndDoubleNothing) {
+    // Profiles are young, because only they have ads to end and rewards to claim.
+    constexpr int kKillsPerProfile = 2;
+    constexpr int kChangesInARound = 80;
+    const char* wanted = std::getenv("QUILLBROOK_KILLS");
+    const int kills = wanted ? std::atoi(wanted) : 10;
+    int killsInMidWrite = 0;
+    Random dice;
+    dice.seed(1);
+
+    for (int kill = 1; kill <= kills && !HasFailure(); ++kill) {
+        SCOPED_TRACE(fmt::format("kill {}", kill));
+        fs::create_directories(m_profiles);
+        const int changes = 1 + dice.below(kChangesInARound);
+        const int status = runInChild([&] {
+            dieAfterChanges(m_profiles, changes);
+            for (launchToTitle(); !HasFailure();)
+                playRound();
+        });
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+        killsInMidWrite += fs::exists(m_profiles / "player.db-journal") ? 1 : 0;
+        checkBooks();
+
+        if (kill % kKillsPerProfile == 0) {
+            launchToTitle();
+            EXPECT_EQ(countCoinsDelivered(), m_books.coinsPaidFor.done);
+            m_game.quit();
+            fs::remove_all(m_profiles);
+            m_books = {};
+        }
+    }
+    fmt::print("{} kills, {} of them inside a transaction\n", kills, killsInMidWrite);
+}
+
+TEST_F(DurabilityTest, AFullOrReadOnlyDiskLosesNothingAlreadySaved) {
+    const int status = runInChild([this] {
+        mountSmallDisk(m_folder.getPath());
+        playWhileSavesWork();
+        // With a little room left, a save fails halfway.
+        constexpr std::uintmax_t kPage = 4096;
+        const fs::path filler = m_folder.getPath() + "/filler";
+        for (const std::uintmax_t room : {0 * kPage, kPage, 2 * kPage, 3 * kPage}) {
+            const std::string bytes(fs::space(m_profiles).available - room, 'x');
+            std::ofstream(filler) << bytes;
+            playWhileSavesFail();
+            checkBooks();
+            fs::remove(filler);
+        }
+        playWhileSavesWork();
+
+        ASSERT_EQ(mount(nullptr, m_folder.getPath().c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr), 0);
+        playWhileSavesFail();
+        checkBooks();
+    });
+    if (WEXITSTATUS(status) == kNoMountsHere)
+        GTEST_SKIP() << "this system lets no process mount a disk of its own";
+    EXPECT_EQ(status, 0);
+}
+
+TEST_F(DurabilityTest, AFolderThatMayNotBeWrittenLosesNothingAlreadySaved) {
+    const auto allowWriting = [this](fs::perm_options change) {
+        for (const fs::path& folder : {m_profiles, m_profiles.parent_path()})
+            fs::permissions(folder, fs::perms::owner_write, change);
+    };
+    playWhileSavesWork();
+    allowWriting(fs::perm_options::remove);
+    EXPECT_EQ(runInChild([this] {
+                  dropPrivileges();
+                  playWhileSavesFail();
+              }),
+              0);
+    allowWriting(fs::perm_options::add);
+    checkBooks();
+    EXPECT_EQ(m_books.bestScore.done, 1) << "the folder was not read-only after all";
+    playWhileSavesWork();
+}
+
+} // namespace
