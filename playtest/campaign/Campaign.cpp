@@ -88,7 +88,8 @@ bool runCampaign(const CampaignOptions& options) {
     }
 
     const bool hasGrown = usage.nodes > baseline.nodes || usage.observers > baseline.observers ||
-                          usage.textureBytes > baseline.textureBytes || usage.heapBytes > baseline.heapBytes + kHeapNoise;
+                          usage.textureBytes > baseline.textureBytes ||
+                          usage.heapBytes > baseline.heapBytes + kHeapNoise;
     if (hasGrown)
         fmt::print(stderr, "more is in use after level {} than after level {}\n", options.lastLevel,
                    options.baselineLevel);

@@ -91,9 +91,8 @@ void BadConnection::onIncomingRequests(const SocialResult& result, int newCount)
 }
 
 void BadConnection::onWallPost(const SocialResult& result) {
-    delay([this, heard = spoil(result, {SocialCode::PostFailed, SocialCode::PostRefused})] {
-        m_game.onWallPost(heard);
-    });
+    delay(
+        [this, heard = spoil(result, {SocialCode::PostFailed, SocialCode::PostRefused})] { m_game.onWallPost(heard); });
 }
 
 bool BadConnection::fails() {

@@ -7,7 +7,7 @@
 
 enum class Cause { Purchase, InviteReward, ItemBought, MovesBought, LevelLost, Waiting, Heart, LevelWon, Cloud };
 inline constexpr std::array<std::string_view, 9> kCauseNames{
-    "coins bought", "invitation reward", "item bought", "moves bought",     "level lost",
+    "coins bought", "invitation reward",   "item bought", "moves bought",           "level lost",
     "life by time", "heart from a friend", "level won",   "progress from the cloud"};
 using CauseCounts = std::array<int, kCauseNames.size()>;
 

@@ -28,11 +28,10 @@ auto pick(const List& list, Random& dice) {
 } // namespace
 
 Session::Session(const std::string& assets, std::uint64_t seed, Tally& tally)
-    : m_tally(tally),
-      m_game({.assets = assets,
-              .dataFolder = m_folder.getPath(),
-              .size = kWindows.at(seed % kWindows.size()),
-              .seed = scramble(seed)}) {
+    : m_tally(tally), m_game({.assets = assets,
+                              .dataFolder = m_folder.getPath(),
+                              .size = kWindows.at(seed % kWindows.size()),
+                              .seed = scramble(seed)}) {
     m_dice.seed(scramble(~seed));
 }
 

@@ -43,7 +43,8 @@ void FuzzBench::run(const FuzzTarget& target, std::string_view input) {
 
 void FuzzBench::start() {
     m_engine.emplace(EngineSetup{QUILLBROOK_ASSETS});
-    files().setSearchPaths({"w640", "w640/ui", "w640/particle", "w640/animation", "w640/guide", "w640/map", "sounds", "music"});
+    files().setSearchPaths(
+        {"w640", "w640/ui", "w640/particle", "w640/animation", "w640/guide", "w640/map", "sounds", "music"});
     wallClock().set(kNow);
     director().setDesignResolution({640, 1136});
     provide<Navigator>(std::make_unique<FakeNavigator>());

@@ -88,8 +88,8 @@ Seeds saveSeeds() {
     veteran.m_guideShowMap = {{1, 1}, {2, 1}};
     // The tables of levels may be short, which brings the later fields within easy reach of a mutation.
     const std::string items = "11 0 1 1 0 0 0 1 1 0 0 0 ";
-    const std::string shortForm =
-        "3 0 1799999000 12 20 0 1 0 1799999000 1 3 1 5 1 1 1 12 1 10 1 900 1 7 3 " + items + items + items + "1 2 1 1 1";
+    const std::string shortForm = "3 0 1799999000 12 20 0 1 0 1799999000 1 3 1 5 1 1 1 12 1 10 1 900 1 7 3 " + items +
+                                  items + items + "1 2 1 1 1";
     return {veteran.toText(), shortForm, ContextSaveBlob::seal(shortForm)};
 }
 
