@@ -103,7 +103,8 @@ void PlayLayer::popupRequirePanel() {
     if (m_rooms->stage.isMissionEnding())
         return;
     m_requirePanel->showPanel();
-    m_requirePanel->after(kGoalsReadingTime, [this] { bindTouchEvents(); });
+    // Not on the panel, which takes its timers with it when it leaves, and in a long frame it may leave first.
+    after(kGoalsReadingTime, [this] { bindTouchEvents(); });
 }
 
 void PlayLayer::playBGMusic() const {

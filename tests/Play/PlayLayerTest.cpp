@@ -47,6 +47,15 @@ TEST_F(PlayLayerTest, TheGoalsLeaveByThemselvesOrAtATapOnceTheyHaveLanded) {
     EXPECT_EQ(sounds().getMusic(), "Music_InGame.mp3");
 }
 
+TEST_F(PlayLayerTest, TheBoardTakesSwapsAfterOneLongFrameHasTakenTheGoalsAway) {
+    makeLevel(10, kOutOfReach);
+    enterLevel();
+    robot().stepFrame(3);
+    robot().step(1);
+    matchReds();
+    EXPECT_EQ(movesLeft(), 9);
+}
+
 TEST_F(PlayLayerTest, OnlyASwapThatMatchesCostsAMove) {
     makeLevel(10, kOutOfReach);
     startLevel();
