@@ -236,7 +236,8 @@ TEST_F(DurabilityTest, KillsWhileSavingAndBuyingLoseNothingAndDoubleNothing) {
             m_books = {};
         }
     }
-    fmt::print("{} kills, {} of them inside a transaction\n", kills, killsInMidWrite);
+    if (!HasFailure())
+        fmt::print("{} kills, {} of them inside a transaction\n", kills, killsInMidWrite);
 }
 
 TEST_F(DurabilityTest, AFullOrReadOnlyDiskLosesNothingAlreadySaved) {
