@@ -5,6 +5,8 @@
 #include "playtest/bot/Bot.h"
 #include "playtest/campaign/Campaign.h"
 #include "playtest/monkey/Monkey.h"
+#include "playtest/tour/Tour.h"
+#include "engine/backend/Window.h"
 
 #include <CLI/CLI.hpp>
 
@@ -65,6 +67,23 @@ void addCampaignCommand(CLI::App& app, bool& hasPassed) {
     campaign.callback([options, &hasPassed] { hasPassed = runCampaign(*options); });
 }
 
+void addTourCommand(CLI::App& app, bool& hasPassed) {
+    const auto options = std::make_shared<TourOptions>();
+    options->assets = QUILLBROOK_ASSETS;
+    const auto parseSize = [options](const std::string& text) {
+        const auto size = engine::parseSize(text);
+        if (!size)
+            throw CLI::ValidationError("--size", "give a size such as 640x1136");
+        options->size = *size;
+    };
+
+    CLI::App& tour = *app.add_subcommand("tour", "Writes a picture of every screen, dialog and effect");
+    tour.add_option("DIR", options->folder, "Where the pictures go")->required();
+    tour.add_option_function<std::string>("--size", parseSize)->type_name("WxH");
+    tour.add_option("--leg", options->leg, "Only this leg of the tour")->check(CLI::IsMember(getTourLegs()));
+    tour.callback([options, &hasPassed] { hasPassed = runTour(*options); });
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -76,6 +95,7 @@ int main(int argc, char** argv) {
     addBotCommand(app, hasPassed);
     addMonkeyCommand(app, hasPassed);
     addCampaignCommand(app, hasPassed);
+    addTourCommand(app, hasPassed);
     CLI11_PARSE(app, argc, argv);
     return hasPassed ? EXIT_SUCCESS : EXIT_FAILURE;
 }

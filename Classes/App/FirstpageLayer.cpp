@@ -56,6 +56,7 @@ bool FirstpageLayer::init() {
     listen();
     updateFacebookBtns();
     StatHelper::getInstance().logEnterFirstPage(Context::getInstance().getPassedMaxMission());
+    log::info("The title screen is up");
     return true;
 }
 

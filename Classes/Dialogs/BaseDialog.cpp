@@ -4,6 +4,7 @@
 #include "Classes/Dialogs/DialogMaskLayer.h"
 #include "Classes/Sound/SoundHelper.h"
 #include "Classes/Widgets/Tap.h"
+#include "engine/core/Log.h"
 #include "engine/scene/Armature.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/Layout.h"
@@ -47,6 +48,7 @@ void BaseDialog::initDialog(std::string_view layoutFile, DialogStyle style) {
         initMaskLayer();
 
     m_layout = addChild(loadLayout(layoutFile));
+    setName(std::string(layoutFile));
     fitToWindow(*m_layout);
     m_panel = m_layout->find<Widget>("whole");
     if (m_panel) {
@@ -70,7 +72,9 @@ void BaseDialog::showPanel() {
     if (!m_panel)
         return;
     m_panel->stopAllActions();
-    m_panel->run(sequence(prepareEntrance(), call([this] { onShown(); })));
+    m_panel->run(sequence(prepareEntrance(), call([this] {
+log::info("{} is up", getName());
+onShown(); })));
     SoundHelper::getInstance().playPanelShowHide();
 }
 

@@ -99,6 +99,7 @@ void MapLayer::addLivesDialog() {
 }
 
 void MapLayer::onEnter() {
+    log::info("The map is up");
     if (SoundHelper& sound = SoundHelper::getInstance(); !sound.isPlayingMapBGMusic())
         sound.playBackgroundMap();
     m_settings->initBtnsState();

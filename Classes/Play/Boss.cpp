@@ -32,6 +32,7 @@ std::string_view reactionTo(int damagePercent) {
 
 void Boss::enter(std::function<void()> onSeated) {
     m_bossAnimation = m_stage.screen().addChild(Armature::create("boss01"), PlayZ::kBossEntrance);
+    m_bossAnimation->setName("boss");
     const Size window = windowSize();
     const Size size = m_bossAnimation->getContentSize();
     const float highestInView = window.height - size.height * kSeatedScale / 2;

@@ -15,6 +15,7 @@
 #include "Classes/Player/Context.h"
 #include "Classes/Services/CurrentTime.h"
 #include "Classes/Sound/SoundHelper.h"
+#include "Classes/Units/UnitSprite.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
@@ -131,6 +132,23 @@ void PlayLayer::bindTouchEvents() {
 
 void PlayLayer::update(float seconds) {
     m_rooms->referee.stepFrame(seconds);
+    if (log::isVerbose())
+        logTurn();
+}
+
+void PlayLayer::logTurn() {
+    const Board& board = getBoard();
+    const bool isTurn = isTakingSwaps() && board.isMatrixReadyForCheckMissionState();
+    if (std::exchange(m_isTurnLogged, isTurn) || !isTurn)
+        return;
+    std::string pieces;
+    for (int row = 0; row < board.getRows(); ++row) {
+        for (int col = 0; col < board.getCols(); ++col) {
+            const auto unit = board.getUnit(row, col);
+            pieces += fmt::format("{}{}", col == 0 ? "  " : " ", unit ? unit->getUnitIndex() : 0);
+        }
+    }
+    log::info("The player's turn:{}", pieces);
 }
 
 bool PlayLayer::canInterrupt() const {

@@ -49,6 +49,8 @@ private:
     void onKeyReleased(engine::Key key);
     void lostLifeBtnClicked(bool confirm);
     void dismissPopups();
+    /// Logs the pieces, from the bottom row up, once for each turn: a log then tells how a play went.
+    void logTurn();
 
     const std::vector<engine::Ref<MissionRequirePlayLayerNode>>& getRequireNodeUIVec() const override;
     void checkFinishState() override;
@@ -65,4 +67,5 @@ private:
     engine::Ref<GameSettingLayer> m_settingLayer;
     engine::Ref<LoseLifePanel> m_quitPanel;
     bool m_isInputBound = false;
+    bool m_isTurnLogged = false;
 };

@@ -3,7 +3,8 @@
 #include "Classes/Player/Context.h"
 
 void grant(const Progress& progress) {
-    constexpr int kScorePerStar = 4150;
+    // Less than any real win scores.
+    constexpr int kScorePerStar = 3100;
     Context& player = Context::getInstance();
     for (int level = player.getPassedMaxMission() + 1; level <= progress.passedLevels; ++level) {
         const int stars = 1 + level % 3;

@@ -2,6 +2,7 @@
 
 #include "Classes/Play/PlayLayer.h"
 #include "Classes/Player/Context.h"
+#include "Classes/Widgets/IAPBooster.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ScrollView.h"
 #include "playtest/bot/LevelPlayer.h"
@@ -48,6 +49,13 @@ std::string Visitor::read(std::string_view name) const {
 bool Visitor::seesText(std::string_view part) const {
     return std::ranges::any_of(m_game.robot().findAll<Label>(),
                                [part](const auto& label) { return label->getText().find(part) != std::string::npos; });
+}
+
+Node& Visitor::findBooster(BuyItemType type) const {
+    for (const auto& booster : m_game.robot().findAll<IAPBooster>())
+        if (booster->getBoosterType() == type)
+            return *booster;
+    throw Stuck(fmt::format("{} is not on offer", g_buyItemNameArray[type]));
 }
 
 void Visitor::waitUntil(const std::function<bool()>& condition, std::string_view what) {
@@ -150,6 +158,11 @@ void Visitor::swap(Move move) {
     LevelPlayer(m_game.robot(), getPlayScreen(), Policy::Greedy, 0).swap(move);
 }
 
+void Visitor::tapCell(rules::Cell cell) {
+    const Board& board = getPlayScreen().getBoard();
+    m_game.robot().tap(board.toWorld(board.positionOfItem(cell.row, cell.col)));
+}
+
 void Visitor::playMove(Policy policy) {
     play(policy, &LevelPlayer::playMove);
 }
@@ -168,12 +181,15 @@ PlayOutcome Visitor::playToEnd(Policy policy) {
 }
 
 void Visitor::winLevel() {
+    playUntilWon();
+    waitFor("button_next");
+}
+
+void Visitor::playUntilWon() {
     for (int attempt = 0; attempt < kMostAttempts; ++attempt) {
         const PlayOutcome outcome = playToEnd();
-        if (outcome == PlayOutcome::Won) {
-            waitFor("button_next");
+        if (outcome == PlayOutcome::Won)
             return;
-        }
         if (outcome == PlayOutcome::OutOfMoves) {
             waitFor("button_playonfor");
             dismissWith("close");

@@ -7,10 +7,13 @@
 #include "playtest/game/Game.h"
 
 class PlayLayer;
+enum class BuyItemType;
 
 class Visitor {
 public:
     explicit Visitor(Game& game) : m_game(game) {}
+
+    Game& getGame() const { return m_game; }
 
     // Looking. A name stands for the front-most shown node that has it.
     bool sees(std::string_view name) const { return m_game.robot().find(name) != nullptr; }
@@ -22,6 +25,8 @@ public:
     std::string read(std::string_view name) const;
     /// Some shown label holds this.
     bool seesText(std::string_view part) const;
+    /// On the pre-level panel or in the footer.
+    engine::Node& findBooster(BuyItemType type) const;
     bool isOnMap() const { return sees("uicoin"); }
 
     // Waiting.
@@ -59,11 +64,14 @@ public:
     void waitForTurn();
     /// Drags a piece onto its neighbour.
     void swap(Move move);
+    void tapCell(rules::Cell cell);
     void playMove(Policy policy = Policy::Greedy);
     /// Waits for a tutorial step and makes the swap that it shows.
     void followTutorialStep();
     PlayOutcome playToEnd(Policy policy = Policy::Greedy);
-    /// Plays the level that has been started, again and again if need be, until its won screen is up.
+    /// Plays the level that has been started, again and again if need be, until it is won.
+    void playUntilWon();
+    /// The same, and on to the won screen.
     void winLevel();
     /// From the pause button to the failed screen.
     void giveUp();
