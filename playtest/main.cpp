@@ -1,12 +1,12 @@
 // The test players. None of this is shipped with the game.
 #include "Classes/Mission/Mission.h"
+#include "engine/backend/Window.h"
 #include "engine/core/Log.h"
 #include "engine/core/Text.h"
 #include "playtest/bot/Bot.h"
 #include "playtest/campaign/Campaign.h"
 #include "playtest/monkey/Monkey.h"
 #include "playtest/tour/Tour.h"
-#include "engine/backend/Window.h"
 
 #include <CLI/CLI.hpp>
 

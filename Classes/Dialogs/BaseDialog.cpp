@@ -73,8 +73,9 @@ void BaseDialog::showPanel() {
         return;
     m_panel->stopAllActions();
     m_panel->run(sequence(prepareEntrance(), call([this] {
-log::info("{} is up", getName());
-onShown(); })));
+                              log::info("{} is up", getName());
+                              onShown();
+                          })));
     SoundHelper::getInstance().playPanelShowHide();
 }
 

@@ -10,8 +10,8 @@
 #include "Classes/Widgets/GoalIcons.h"
 #include "Classes/Widgets/GoalRow.h"
 #include "Classes/Widgets/IAPBooster.h"
+#include "Classes/Widgets/LevelRibbon.h"
 #include "engine/core/Log.h"
-#include "engine/ui/Label.h"
 
 using namespace engine;
 
@@ -61,7 +61,7 @@ void BeforeMissionLayer::initMissionData(const Mission* mission) {
     const int grade = Context::getInstance().getMissionGradeByID(mission->missionId);
     for (int star = 1; star <= MapMissionNode::kStarCount; ++star)
         getPanel().get<Widget>(fmt::format("star_no{}", star))->setBright(star <= grade);
-    getPanel().get<Label>("font_level")->setText(std::to_string(mission->missionId));
+    showLevelOnRibbon(getPanel(), mission->missionId);
 }
 
 void BeforeMissionLayer::showButtonActions() {

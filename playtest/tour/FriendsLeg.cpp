@@ -13,9 +13,18 @@ namespace {
 
 constexpr int kLevel = 5;
 /// Profiles have plain names, but another network's members need not.
-constexpr const char* kFriends[] = {
-    "Ben",   "Wolfeschlegelsteinhausenberger_W", "Zoë Ångström", "さくら", "Дмитрий", "Ada", "José María de la Cruz",
-    "Priya", "kit-99", "Noor", "Oluwaseun", "Mo"};
+constexpr const char* kFriends[] = {"さくら",
+                                    "Wolfeschlegelsteinhausenberger_W",
+                                    "Zoë Ångström",
+                                    "Ben",
+                                    "Noor",
+                                    "Ada",
+                                    "José María de la Cruz",
+                                    "Priya",
+                                    "kit-99",
+                                    "Дмитрий",
+                                    "Oluwaseun",
+                                    "Mo"};
 
 /// Writes friends straight into the network, each with some progress and a letter for the player.
 void befriend(const Profile& player, std::span<const char* const> names) {
@@ -29,10 +38,10 @@ void befriend(const Profile& player, std::span<const char* const> names) {
         invitation.recipients = {player.name};
         SocialRequest letter = number % 2 == 0 ? social::askForHeartRequest() : social::giveHeartRequest(player.name);
         letter.recipients = {player.name};
-        const bool isWritten =
-            other.join() && other.send(invitation) && SocialNetwork(player.dataFolder, player.name).join() &&
-            other.send(letter) &&
-            LocalCloud(player.dataFolder, name).save(name, {passed, toJsonObject(ParseCloudHelper::makeGameMap(scores))});
+        const bool isWritten = other.join() && other.send(invitation) &&
+                               SocialNetwork(player.dataFolder, player.name).join() && other.send(letter) &&
+                               LocalCloud(player.dataFolder, name)
+                                   .save(name, {passed, toJsonObject(ParseCloudHelper::makeGameMap(scores))});
         if (!isWritten)
             throw Stuck(name + " cannot become a friend");
     }

@@ -95,5 +95,5 @@ void tourSpares(Tourist& tourist) {
     shootDialog(tourist, MonsterMissionDescLayer::create(), "boss-card");
     openDialog(*director().getRunningScene(), RouletteLayer::create(), kOverEverything);
     tourist.shootAndTap("prize-wheel", "free");
-    tourist.shootAfter(0.4f, "prize-wheel-spinning");
+    tourist.shootAfter(0.85f, "prize-wheel-spinning");
 }

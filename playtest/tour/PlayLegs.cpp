@@ -149,7 +149,8 @@ void tourLevel(Tourist& tourist) {
 
 void tourBoards(Tourist& tourist) {
     tourist.arrive({.passedLevels = Mission::kMissionCount});
-    tourist.stage(makeLevel(kEveryMechanic, 20, kOutOfReach, {1, GoalKind::kButter, GoalKind::kIce, GoalKind::kHatchedEgg, GoalKind::kDonut}));
+    tourist.stage(makeLevel(kEveryMechanic, 20, kOutOfReach,
+                            {1, GoalKind::kButter, GoalKind::kIce, GoalKind::kHatchedEgg, GoalKind::kDonut}));
     tourist.shootAfter(1.2f, "five-goals");
     tourist.shootAfter(3, "every-mechanic");
     for (int chapter = 1; chapter <= Mission::kChapterCount; ++chapter) {
@@ -172,10 +173,10 @@ void tourBoosters(Tourist& tourist) {
         float seconds;
     };
     constexpr Firing kFirings[] = {
-        {"row", "- Y", 0.4f},           {"column", "| Y", 0.4f},        {"bomb", "* Y", 0.4f},
-        {"collect-all", "@ Y", 0.5f},   {"three-line", "= Y", 0.4f},    {"air-drop", "A Y", 0.6f},
-        {"line-line", "- |", 0.5f},     {"line-bomb", "- *", 0.5f},     {"bomb-bomb", "* *", 0.5f},
-        {"collect-line", "@ -", 0.9f},  {"collect-bomb", "@ *", 0.9f},  {"collect-collect", "@ @", 0.6f},
+        {"row", "- Y", 0.4f},          {"column", "| Y", 0.4f},       {"bomb", "* Y", 0.6f},
+        {"collect-all", "@ Y", 0.5f},  {"three-line", "= Y", 0.4f},   {"air-drop", "A Y", 0.6f},
+        {"line-line", "- |", 0.5f},    {"line-bomb", "- *", 0.5f},    {"bomb-bomb", "* *", 0.5f},
+        {"collect-line", "@ -", 0.9f}, {"collect-bomb", "@ *", 0.9f}, {"collect-collect", "@ @", 0.6f},
     };
     tourist.arrive({.passedLevels = kStagedLevel});
     for (const Firing& firing : kFirings) {

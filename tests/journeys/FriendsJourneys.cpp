@@ -65,7 +65,8 @@ protected:
     template <class Entry>
     Names listed() const {
         auto entries = game.robot().findAll<Entry>();
-        std::ranges::sort(entries, {}, [](const auto& one) { return one->getWorldPosition().x - one->getWorldPosition().y; });
+        std::ranges::sort(entries, {},
+                          [](const auto& one) { return one->getWorldPosition().x - one->getWorldPosition().y; });
         Names names;
         for (const auto& entry : entries)
             names.push_back(entry->getProfileID());
@@ -101,7 +102,8 @@ TEST_F(FriendsJourney, AnAcceptedInvitationPaysOnce) {
 }
 
 TEST_F(FriendsJourney, TheySeeEachOtherOnTheMapInTheRankingAndInTheTopList) {
-    for (const auto& [name, other, othersLevel] : {std::tuple{"ben", "ann", kAnnsLevels}, {"ann", "ben", kBensLevels}}) {
+    for (const auto& [name, other, othersLevel] :
+         {std::tuple{"ben", "ann", kAnnsLevels}, {"ann", "ben", kBensLevels}}) {
         SCOPED_TRACE(name);
         takeTurn(name);
         expectPhotoBeside(other, othersLevel);

@@ -179,11 +179,14 @@ protected:
     /// Swaps a booster piece of this kind with a neighbour.
     void fire(UnitSpriteType piece) {
         // A line booster lies either way, by chance.
-        const auto isOfKind = [piece](UnitSpriteType type) { return isLineBooster(piece) ? isLineBooster(type) : type == piece; };
+        const auto isOfKind = [piece](UnitSpriteType type) {
+            return isLineBooster(piece) ? isLineBooster(type) : type == piece;
+        };
         const rules::Grid grid = me.getPlayScreen().getBoard().rooms().cells.getGrid();
         for (const rules::Cell cell : grid) {
             for (const rules::Cell side : rules::kSides) {
-                if (!isOfKind(grid[cell].type) || judgeSwap(grid, cell, cell + side) != rules::SwapOutcome::FiresBooster)
+                if (!isOfKind(grid[cell].type) ||
+                    judgeSwap(grid, cell, cell + side) != rules::SwapOutcome::FiresBooster)
                     continue;
                 const auto booster = unitAt(cell);
                 me.swap({cell, cell + side});
@@ -226,7 +229,8 @@ TEST_P(PreLevelBoosterJourney, IsUnlockedGivenBoughtAndUsed) {
 INSTANTIATE_TEST_SUITE_P(Each, PreLevelBoosterJourney,
                          testing::Values(PreLevelBooster{BuyItemType::RowBooster, UnitSpriteType::BoosterRowLine},
                                          PreLevelBooster{BuyItemType::Boom, UnitSpriteType::BoosterBomb},
-                                         PreLevelBooster{BuyItemType::ColorCollector, UnitSpriteType::BoosterCollectAll},
+                                         PreLevelBooster{BuyItemType::ColorCollector,
+                                                         UnitSpriteType::BoosterCollectAll},
                                          PreLevelBooster{BuyItemType::AirDrop, UnitSpriteType::BoosterAirDrop},
                                          PreLevelBooster{BuyItemType::ThreeLine, UnitSpriteType::BoosterThreeLine}),
                          [](const auto& test) { return fmt::format("Item{}", toIndex(test.param.type)); });
@@ -265,9 +269,8 @@ protected:
 TEST_F(InLevelBoosterJourney, TheHammerRemovesAPiece) {
     unlockSpendAndBuy(BuyItemType::HandHammer, [&] {
         const Board& board = me.getPlayScreen().getBoard();
-        const rules::Cell cell = findCell([](const UnitSprite& unit) {
-                                     return unit.getUnitSpriteType() == UnitSpriteType::Normal;
-                                 }).value();
+        const rules::Cell cell =
+            findCell([](const UnitSprite& unit) { return unit.getUnitSpriteType() == UnitSpriteType::Normal; }).value();
         const auto piece = board.getUnit(cell.row, cell.col);
         me.tap(me.findBooster(BuyItemType::HandHammer));
         me.tapCell(cell);
@@ -278,7 +281,8 @@ TEST_F(InLevelBoosterJourney, TheHammerRemovesAPiece) {
 TEST_F(InLevelBoosterJourney, TheRewarderRaisesTheGoalPieces) {
     unlockSpendAndBuy(BuyItemType::BonusRewarder, [&] {
         const auto isGoal = [](const UnitSprite& unit) {
-            return isColor(unit.getUnitIndex()) && saved().getCurrentMission()->requiredUnitNums[unit.getUnitIndex()] > 0;
+            return isColor(unit.getUnitIndex()) &&
+                   saved().getCurrentMission()->requiredUnitNums[unit.getUnitIndex()] > 0;
         };
         const rules::Cell cell = findCell(isGoal).value();
         const auto piece = me.getPlayScreen().getBoard().getUnit(cell.row, cell.col);

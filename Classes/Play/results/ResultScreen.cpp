@@ -3,7 +3,7 @@
 #include "Classes/Dialogs/Navigator.h"
 #include "Classes/Player/Context.h"
 #include "Classes/Services/social/FacebookDelegateLayer.h"
-#include "engine/ui/Label.h"
+#include "Classes/Widgets/LevelRibbon.h"
 
 using namespace engine;
 
@@ -15,7 +15,7 @@ void ResultScreen::initResultScreen(std::string_view layoutFile, FacebookPanelTy
 }
 
 void ResultScreen::showLevelNumber(int missionId) {
-    getPanel().get<Label>("font_level")->setText(std::to_string(missionId));
+    showLevelOnRibbon(getPanel(), missionId);
 }
 
 void ResultScreen::allowPhotos(bool isAllowed) const {
