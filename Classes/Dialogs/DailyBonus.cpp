@@ -1,5 +1,6 @@
 #include "Classes/Dialogs/DailyBonus.h"
 
+#include "Classes/Player/ContextSaveBlob.h"
 #include "Classes/Services/StringMap.h"
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
@@ -14,7 +15,6 @@ using namespace engine;
 
 namespace {
 
-constexpr std::int64_t kSecondsPerDay = 86400;
 constexpr const char* kDayNumberKey = "DailyBNum";
 
 std::string stampKey(int day) {
@@ -104,5 +104,6 @@ std::int64_t DailyBonusContext::lastCollectionTime() {
 
 bool DailyBonusDialog::init() {
     initDialog("DailyBonus.json");
+    bindCloseButton("close");
     return true;
 }

@@ -45,7 +45,7 @@ bool GameSettingLayer::init(SettingType type, std::function<void()> onQuitLevel)
     m_onQuitLevel = std::move(onQuitLevel);
     initDialog(kLayouts[static_cast<int>(type) - 1], {.motion = DialogMotion::Pop, .isReused = true});
 
-    bindCloseButton("close");
+    bindButton("close", [this] { closeSettingPanel(); });
     bindSwitches();
     if (type == SettingType::Play)
         bindPauseButtons();
@@ -143,7 +143,7 @@ void GameSettingLayer::endSocialWait() {
 }
 
 void GameSettingLayer::bindPauseButtons() {
-    bindCloseButton("back_to_game");
+    bindButton("back_to_game", [this] { closeSettingPanel(); });
     bindButton("quit_level", [this] { askToQuitLevel(); });
     const auto onAnswer = [this](bool quits) { quits ? doQuitLevel() : cancelQuitLevel(); };
     m_confirmation = addChild(LoseLifePanel::create(onAnswer), kConfirmationZ);

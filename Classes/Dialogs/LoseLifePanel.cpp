@@ -3,12 +3,12 @@
 bool LoseLifePanel::init(AnswerHandler onAnswer) {
     m_onAnswer = std::move(onAnswer);
     initDialog("LoseLife.ExportJson", {.motion = DialogMotion::None, .isReused = true, .hasMask = false});
-    bindButton("ok", [this] { answer(true); });
-    bindButton("cancel", [this] { answer(false); });
+    bindButton("ok", [this] { btnClicked(true); });
+    bindButton("cancel", [this] { btnClicked(false); });
     return true;
 }
 
-void LoseLifePanel::answer(bool quits) {
+void LoseLifePanel::btnClicked(bool quits) {
     dismiss();
     m_onAnswer(quits);
 }

@@ -16,7 +16,7 @@ public:
     void addMaskLayer() { initMaskLayer(); }
 
 private:
-    void answer(bool quits);
+    void btnClicked(bool quits);
 
     AnswerHandler m_onAnswer;
 };

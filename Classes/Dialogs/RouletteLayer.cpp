@@ -16,6 +16,7 @@ constexpr float kBlinkTime = 0.2f;
 
 bool RouletteLayer::init() {
     initDialog("ui_wheel.ExportJson");
+    bindCloseButton("close");
     m_spinButton = bindButton("free", [this] { beginSpinWheel(); });
     showLights(false);
     return true;

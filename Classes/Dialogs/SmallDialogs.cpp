@@ -83,10 +83,8 @@ bool CollectFBAccountDialog::init(AccountHandler onAccount) {
 }
 
 void CollectFBAccountDialog::submit(const std::string& account) {
-    if (account.empty()) {
+    if (account.empty())
         showMessageBox("Please input your facebook account before click OK button!", "Alert");
-        return;
-    }
-    m_onAccount(account);
-    closePanel();
+    else if (m_onAccount(account))
+        closePanel();
 }

@@ -56,9 +56,10 @@ private:
 /// Asks for the name of the player's account on the social network.
 class CollectFBAccountDialog : public BaseDialog {
 public:
-    using AccountHandler = std::function<void(const std::string& account)>;
+    /// False keeps the dialog open.
+    using AccountHandler = std::function<bool(const std::string& account)>;
 
-    /// "ok" refuses an empty name; any other is handed over, and the dialog closes.
+    /// "ok" refuses an empty name; any other is handed over.
     static engine::Ref<CollectFBAccountDialog> create(AccountHandler onAccount) {
         return engine::make<CollectFBAccountDialog>(std::move(onAccount));
     }

@@ -9,7 +9,7 @@ protected:
     void initOverlay(std::string_view nameInLog);
 };
 
-/// A spinner, while the social network works. One may be kept, and added again for each wait.
+/// A spinner, while the social network works.
 class LoadingLayer : public WaitOverlay {
 public:
     static engine::Ref<LoadingLayer> create() { return engine::make<LoadingLayer>(); }

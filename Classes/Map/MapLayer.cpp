@@ -89,7 +89,7 @@ void MapLayer::addFooter() {
     const auto button = addChild(Button::create("button_setting.png"));
     button->setName("button_setting");
     button->setPosition(kSettingsPosition);
-    bindTap(*button, [this] { m_settings->showSettingPanel(); });
+    bindTap(*button, [this] { btnSettingClicked(); });
 }
 
 void MapLayer::addLivesDialog() {
@@ -168,6 +168,10 @@ bool MapLayer::isLifeEnough() {
         return true;
     m_livesDialog->showPanel();
     return false;
+}
+
+void MapLayer::btnSettingClicked() {
+    m_settings->showSettingPanel();
 }
 
 void MapLayer::buyHeartClicked() {

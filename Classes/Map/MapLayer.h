@@ -24,6 +24,8 @@ public:
 
     Mission* loadMissionByMissionNum(int level) override;
     bool beginPlayMission() override;
+    /// Boss levels share the pre-level panel, so there is nothing to show.
+    void showMonsterMissionPanel() {}
 
     void update(float seconds) override;
 
@@ -40,6 +42,7 @@ private:
     void missionClicked(int level);
     /// Shows the lives dialog when there is no life.
     bool isLifeEnough();
+    void btnSettingClicked();
     void buyHeartClicked();
     static void buyItemSuccess(BuyItemType type);
 

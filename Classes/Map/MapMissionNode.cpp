@@ -97,6 +97,11 @@ void MapMissionNode::playActiveEffect() {
     SoundHelper::getInstance().playSoundEffect(SoundName::kNewLevelUnlocked);
 }
 
+void MapMissionNode::clearFriends() {
+    m_friendIds.clear();
+    m_friendPhotoNum = 0;
+}
+
 void MapMissionNode::showPictureFor(int stars) {
     const ButtonPictures& set = m_mode == MissionMode::KillBoss ? kBossPictures : kNormalPictures;
     m_button->setPicture(isLocked() ? set.locked : set.byStars[std::clamp(stars, 0, kStarCount)]);

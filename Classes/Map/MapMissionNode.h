@@ -34,12 +34,15 @@ public:
     /// The burst and the sound of a level that opens.
     void playActiveEffect();
     void activeMission() { m_label->setVisible(true); }
+    /// The node has no such animation at present.
+    void playNapAnimation() {}
 
     const std::vector<std::string>& getFriendIDs() const { return m_friendIds; }
     void addFriendID(std::string profileId) { m_friendIds.push_back(std::move(profileId)); }
     int getFriendPhotoNum() const { return m_friendPhotoNum; }
     void setFriendPhotoNum(int count) { m_friendPhotoNum = count; }
     void addFriendPhotoNum(int count) { m_friendPhotoNum += count; }
+    void clearFriends();
 
     int getMissionNum() const { return m_level; }
     void setMissionNum(int level) { m_level = level; }

@@ -14,6 +14,8 @@ using namespace engine;
 
 namespace {
 
+/// Where a friend stands whose level is not known.
+constexpr int kStartLevel = 1;
 /// Where a node's frames stand, in the order they are taken: from its centre, in shares of its width.
 constexpr std::array kFramePlaces{-0.5f, 0.5f};
 
@@ -23,7 +25,7 @@ FacebookDelegateLayer& delegate() {
 
 int levelOf(const std::string& profileId) {
     const int level = ParseCloudHelper::getInstance().getUserMaxLevel(profileId);
-    return Mission::isMissionId(level) ? level : 1;
+    return Mission::isMissionId(level) ? level : kStartLevel;
 }
 
 Vec2 framePlace(const MapMissionNode& node, std::size_t place) {
@@ -35,18 +37,12 @@ Vec2 framePlace(const MapMissionNode& node, std::size_t place) {
 MapPhotos::MapPhotos(WorldMap& world) : m_world(world) {
     NotificationCenter& center = notifications();
     m_observers.push_back(center.observe(social::kUserDetail, [this] { updateUserDetailAfterGetSuccess(); }));
-    m_observers.push_back(
-        center.observe(social::kFriendsDetail, [this] { updateFriendsInfo(delegate().getFriends()); }));
+    m_observers.push_back(center.observe(social::kFriendsDetail, [this] { updateStateAfterFBFriendsGetSuccess(); }));
+    m_observers.push_back(center.observe(kCloudFriendDataNotification, [this] { onFriendLevelArrived(); }));
     m_observers.push_back(center.observe<FacebookPhotoNode>(
-        social::kMapUserPhoto, [this](const FacebookPhotoNode& photo) { applyPhoto(photo.getPicture()); }));
-    m_observers.push_back(center.observe<FacebookPhotoNode>(social::kMapFriendPhoto, [this](const auto& photo) {
-        updateFriendsPhoto(photo.getUser(), photo.getPicture());
-    }));
-    // A photo may be quicker than the cloud, and then stands at level 1 until the friend's level is known.
-    m_observers.push_back(center.observe(kCloudFriendDataNotification, [this] {
-        for (const auto& frame : m_frames)
-            advance(*frame);
-    }));
+        social::kMapUserPhoto, [this](const auto& photo) { updateMyPhotoAfterPhotoGetSuccess(photo); }));
+    m_observers.push_back(center.observe<FacebookPhotoNode>(
+        social::kMapFriendPhoto, [this](const auto& photo) { updateFriendPhotoAfterPhotoGetSuccess(photo); }));
     delegate().setIsFBPhotosAllowUpdateMap(true);
 }
 
@@ -77,12 +73,20 @@ void MapPhotos::requestMyPhoto(const SocialUserRef& user) {
         applyPhoto(*photo);
 }
 
+void MapPhotos::updateMyPhotoAfterPhotoGetSuccess(const FacebookPhotoNode& photo) {
+    applyPhoto(photo.getPicture());
+}
+
 void MapPhotos::applyPhoto(const Picture& photo) {
     if (!photo.texture)
         return;
     log::info("[MapLayer] UserPhoto size {}, {}", photo.size().width, photo.size().height);
     m_world.showHeroPhoto(photo);
     m_isPhotoApplied = true;
+}
+
+void MapPhotos::updateStateAfterFBFriendsGetSuccess() {
+    updateFriendsInfo(delegate().getFriends());
 }
 
 void MapPhotos::updateFriendsInfo(const SocialUsers& friends) {
@@ -96,6 +100,10 @@ void MapPhotos::updateFriendsInfo(const SocialUsers& friends) {
     }
 }
 
+void MapPhotos::updateFriendPhotoAfterPhotoGetSuccess(const FacebookPhotoNode& photo) {
+    updateFriendsPhoto(photo.getUser(), photo.getPicture());
+}
+
 void MapPhotos::updateFriendsPhoto(const SocialUserRef& user, const Picture& photo) {
     if (!photo.texture)
         return;
@@ -105,8 +113,25 @@ void MapPhotos::updateFriendsPhoto(const SocialUserRef& user, const Picture& pho
     const Size size = photo.size();
     log::info("add photo {}, {}, {}, name={}", size.width, size.height, levelOf(user->profileId), user->name);
     log::info("Friend Photo Size {} {}", size.width, size.height);
-    if (FriendPhotoNode* frame = placeFriend(user->profileId))
+    showFriend(user->profileId, photo);
+}
+
+void MapPhotos::showFriend(const std::string& profileId, const Picture& photo) {
+    if (levelOf(profileId) == kStartLevel)
+        m_photosAtStart[profileId] = photo;
+    if (FriendPhotoNode* frame = placeFriend(profileId))
         frame->updateFriendPhoto(photo);
+}
+
+void MapPhotos::onFriendLevelArrived() {
+    const auto isAtStart = [](const Ref<FriendPhotoNode>& frame) { return frame->getPassedLevel() == kStartLevel; };
+    for (const auto& frame : m_frames)
+        isAtStart(frame) ? frame->removeFromParent() : advance(*frame);
+    std::erase_if(m_frames, isAtStart);
+    if (MapMissionNode* start = m_world.getNode(kStartLevel))
+        start->clearFriends();
+    for (const auto& [profileId, photo] : std::exchange(m_photosAtStart, {}))
+        showFriend(profileId, photo);
 }
 
 void MapPhotos::updateFriendsLevelInfo(const SocialUsers& friends) {

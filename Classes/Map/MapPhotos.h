@@ -4,6 +4,7 @@
 #include "engine/scene/Node.h"
 #include "platform/SocialPlugin.h"
 
+class FacebookPhotoNode;
 class FriendPhotoNode;
 class MapMissionNode;
 class WorldMap;
@@ -21,11 +22,17 @@ public:
 
 private:
     void requestMyPhoto(const SocialUserRef& user);
+    void updateMyPhotoAfterPhotoGetSuccess(const FacebookPhotoNode& photo);
     void applyPhoto(const engine::Picture& photo);
 
+    void updateStateAfterFBFriendsGetSuccess();
     void updateFriendsInfo(const SocialUsers& friends);
+    void updateFriendPhotoAfterPhotoGetSuccess(const FacebookPhotoNode& photo);
     void updateFriendsPhoto(const SocialUserRef& user, const engine::Picture& photo);
     void updateFriendsLevelInfo(const SocialUsers& friends);
+    void showFriend(const std::string& profileId, const engine::Picture& photo);
+    /// Places those at the start afresh, and moves up the others.
+    void onFriendLevelArrived();
     /// The friend's frame, new or moved up. Null when the level's node has no room for another.
     FriendPhotoNode* placeFriend(const std::string& profileId);
     FriendPhotoNode* addFrame(const std::string& profileId, MapMissionNode& node);
@@ -33,6 +40,8 @@ private:
 
     WorldMap& m_world;
     std::vector<engine::Ref<FriendPhotoNode>> m_frames;
+    /// By profile id. Photos may be quicker than the cloud, and the first level has no room for all who wait there.
+    std::map<std::string, engine::Picture> m_photosAtStart;
     std::vector<engine::Subscription> m_observers;
     bool m_isPhotoApplied = false;
     bool m_areFriendsShown = false;

@@ -92,7 +92,7 @@ std::vector<FriendRankInfo> makeRanking() {
     return ranking;
 }
 
-void reportHeartsAsked(const std::vector<std::string>& recipients) {
+void updateStateAfterRequestSendSuccess(const std::vector<std::string>& recipients) {
     log::info("MapLayer::updateStateAfterRequestSendSuccessCallBack");
     StatHelper::getInstance().logAskHeartFromFriend(
         Context::getInstance().getPassedMaxMission(),
@@ -143,16 +143,9 @@ void MapSocial::addDialogs() {
 }
 
 void MapSocial::observeNetwork() {
-    m_screen.observe(social::kLogin, [this] {
-        log::info("MapLayer::updateStateAfterLoginSuccess");
-        finishLogin();
-    });
-    m_screen.observe(social::kSessionFail, [this] { finishLogin(); });
-    m_screen.observe(social::kLogout, [this] {
-        log::info("MapLayer::updateStateAfterLogoutSuccess!");
-        updateFBBtns();
-        updateMailBadge();
-    });
+    m_screen.observe(social::kLogin, [this] { updateStateAfterLoginSuccess(); });
+    m_screen.observe(social::kSessionFail, [this] { updateStateAfterRequestFailed(); });
+    m_screen.observe(social::kLogout, [this] { updateStateAfterLogoutSuccess(); });
     m_screen.observe(social::kUserDetail, [this] { updateMailBadge(); });
     m_screen.observe(social::kIncomingRequest, [this] { updateMailMsgAfterInComingRequestGet(); });
 }
@@ -169,7 +162,19 @@ void MapSocial::logIn() {
     socialPlugin().logIn();
 }
 
-void MapSocial::finishLogin() {
+void MapSocial::updateStateAfterLoginSuccess() {
+    log::info("MapLayer::updateStateAfterLoginSuccess");
+    updateFBBtns();
+    m_loginWait.end();
+}
+
+void MapSocial::updateStateAfterLogoutSuccess() {
+    log::info("MapLayer::updateStateAfterLogoutSuccess!");
+    updateFBBtns();
+    updateMailBadge();
+}
+
+void MapSocial::updateStateAfterRequestFailed() {
     updateFBBtns();
     m_loginWait.end();
 }
@@ -189,7 +194,9 @@ void MapSocial::reminderDialogBtnClicked() {
 void MapSocial::askFriendForLifeClicked() {
     // Nothing on the screen waits for the outcome, so the subscription is not kept.
     if (!showFBConnectRemindDialog())
-        FacebookDelegateLayer::getInstance().send(social::askForHeartRequest(), {.record = reportHeartsAsked}).end();
+        FacebookDelegateLayer::getInstance()
+            .send(social::askForHeartRequest(), {.record = updateStateAfterRequestSendSuccess})
+            .end();
 }
 
 void MapSocial::updateMailBadge() {
@@ -251,11 +258,14 @@ void MapSocial::checkFBAccountCollection() {
     if (player.getPassedMaxMission() != WorldMap::kLastLevelBelowClouds || player.getIsFBAccountCollected() ||
         !m_accountDialog.expired())
         return;
-    const auto store = [this](const std::string& account) {
-        if (showFBConnectRemindDialog())
-            return;
-        ParseCloudHelper::getInstance().saveUserFBAccountData(socialPlugin().getCurrentUser()->profileId, account);
-        Context::getInstance().setIsFBAccountCollected(true);
-    };
-    m_accountDialog = openDialog(m_screen, CollectFBAccountDialog::create(store), MapOrder::kPrompt);
+    const auto onAccount = [this](const std::string& account) { return fbAccountCollectBtnCliked(account); };
+    m_accountDialog = openDialog(m_screen, CollectFBAccountDialog::create(onAccount), MapOrder::kPrompt);
+}
+
+bool MapSocial::fbAccountCollectBtnCliked(const std::string& account) {
+    if (showFBConnectRemindDialog())
+        return false;
+    ParseCloudHelper::getInstance().saveUserFBAccountData(socialPlugin().getCurrentUser()->profileId, account);
+    Context::getInstance().setIsFBAccountCollected(true);
+    return true;
 }

@@ -37,11 +37,15 @@ private:
     bool showFBConnectRemindDialog();
     void reminderDialogBtnClicked();
     void logIn();
-    void finishLogin();
+    void updateStateAfterLoginSuccess();
+    void updateStateAfterLogoutSuccess();
+    void updateStateAfterRequestFailed();
     void updateMailMsgAfterInComingRequestGet();
     void emailClicked();
     void friendRankCliked();
     void inviteFriends();
+    /// False when the player has to connect first.
+    bool fbAccountCollectBtnCliked(const std::string& account);
 
     engine::Node& m_screen;
     engine::Ref<engine::Node> m_inviteButton;

@@ -48,11 +48,9 @@ void PostLevelFlow::enter() {
 
     // Where the clouds lift, the hero does not wait for the stars.
     const float wait = mission->missionId == WorldMap::kLastLevelBelowClouds ? 0 : starTime;
-    bool hasWalked = false;
-    if (player().getIsRetryMission())
-        m_starter.beginPlayMission();
-    else
-        hasWalked = checkNextMissionState(wait);
+    // A retry puts the walk off until its panel is closed. Without a life there is no panel, and so no putting off.
+    const bool isRetrying = player().getIsRetryMission() && m_starter.beginPlayMission();
+    const bool hasWalked = !isRetrying && checkNextMissionState(wait);
     checkSynedMaxMission();
     if (!checkRate() && !hasWalked)
         playNextMission(willPlay, false);

@@ -17,11 +17,15 @@ bool PurchaseHelper::buyItemUseCoin(BuyItemType type) {
     return true;
 }
 
-bool PurchaseHelper::buyItemUseCash(BuyCoinType pack) {
-    if (m_bIsInBuyingProcess) {
+bool PurchaseHelper::refuseWhileBuying() const {
+    if (m_bIsInBuyingProcess)
         showMessageBox("You are already in a purchase process, try again later!", "Alert");
+    return m_bIsInBuyingProcess;
+}
+
+bool PurchaseHelper::buyItemUseCash(BuyCoinType pack) {
+    if (refuseWhileBuying())
         return false;
-    }
     m_bIsInBuyingProcess = true;
     m_buyCoinType = pack;
     MarketPurchase::purchaseItem(getProductId(pack), false);

@@ -17,6 +17,8 @@ public:
 
     int getCoinNumOfCoinType(BuyCoinType pack) const { return g_buyCoinNumArray[toIndex(pack)]; }
     float getCashNumOfCoinType(BuyCoinType pack) const { return g_buyCoinPriceArray[toIndex(pack)]; }
+    /// Tells the player, and gives true, when a purchase with money is running.
+    bool refuseWhileBuying() const;
     /// False while another purchase runs. Otherwise one of the two notifications follows, never inside this call.
     bool buyItemUseCash(BuyCoinType pack);
     /// The pack of the purchase last started.

@@ -62,9 +62,8 @@ bool BuyGoldCoinPanel::init() {
     m_spinner->run(forever(rotateBy(kSpinnerTurnTime, 360)));
     showAllBuyBtns();
 
-    observe(kPurchaseSuccessNotification,
-            [this] { buySuccessCallBack(PurchaseHelper::getInstance().getBuyCoinType()); });
-    observe(kPurchaseFailNotification, [this] { buyFailCallBack(PurchaseHelper::getInstance().getBuyCoinType()); });
+    observe(kPurchaseSuccessNotification, [this] { buySuccessEventCallBack(); });
+    observe(kPurchaseFailNotification, [this] { buyFailEventCallBack(); });
     return true;
 }
 
@@ -82,7 +81,7 @@ void BuyGoldCoinPanel::initPack(BuyCoinType pack) {
     get<Label>(widgetName("font_cakenum", pack))->setText(std::to_string(g_buyCoinNumArray[toIndex(pack)]));
     get<Label>(widgetName("font_pay", pack))->setText(fmt::format("us${:.2f}", g_buyCoinPriceArray[toIndex(pack)]));
     addCoinActions(*get(widgetName("uicoin", pack)));
-    m_buttons.push_back(bindButton(widgetName("button_coin", pack), [this, pack] { choosePack(pack); }));
+    m_buttons.push_back(bindButton(widgetName("button_coin", pack), [this, pack] { btnClicked(pack); }));
 }
 
 void BuyGoldCoinPanel::addCoinActions(const Node& picture) {
@@ -91,7 +90,7 @@ void BuyGoldCoinPanel::addCoinActions(const Node& picture) {
     glint->run(forever(sequence(delay(kGlintLead), show(), delay(kGlintTime), hide(), delay(kGlintPause))));
 }
 
-void BuyGoldCoinPanel::choosePack(BuyCoinType pack) {
+void BuyGoldCoinPanel::btnClicked(BuyCoinType pack) {
     if (PurchaseHelper::getInstance().getIsInBuyingProcess()) {
         showMessageBox("You already initiate a purchae process, try again later!", "Alert");
         return;
@@ -115,6 +114,14 @@ void BuyGoldCoinPanel::setWaiting(bool waiting) {
     m_spinner->setVisible(waiting);
     for (const auto& button : m_buttons)
         button->setVisible(!waiting);
+}
+
+void BuyGoldCoinPanel::buySuccessEventCallBack() {
+    buySuccessCallBack(PurchaseHelper::getInstance().getBuyCoinType());
+}
+
+void BuyGoldCoinPanel::buyFailEventCallBack() {
+    buyFailCallBack(PurchaseHelper::getInstance().getBuyCoinType());
 }
 
 void BuyGoldCoinPanel::buySuccessCallBack(BuyCoinType pack) {

@@ -17,12 +17,14 @@ private:
     void initPack(BuyCoinType pack);
     static void addCoinActions(const engine::Node& picture);
 
-    void choosePack(BuyCoinType pack);
+    void btnClicked(BuyCoinType pack);
     static void beginPurchaseProcess(BuyCoinType pack);
     void hideOtherBuyBtns(const engine::Node& tapped);
     void showAllBuyBtns() { setWaiting(false); }
     void setWaiting(bool waiting);
 
+    void buySuccessEventCallBack();
+    void buyFailEventCallBack();
     void buySuccessCallBack(BuyCoinType pack);
     void buyFailCallBack(BuyCoinType pack);
     void showResult(const engine::Ref<CoinResultDialog>& dialog, BuyCoinType pack);

@@ -3,7 +3,6 @@
 #include "Classes/Services/PurchaseHelper.h"
 #include "Classes/Shop/BuyGoldCoinPanel.h"
 #include "Classes/Shop/BuyItemPanels.h"
-#include "engine/ui/MessageBox.h"
 
 using namespace engine;
 
@@ -33,9 +32,7 @@ void Storefront::showBuyItemPanel(BuyItemType type) {
 void Storefront::showBuyGoldCoinPanel() {
     if (isUp(m_coinShop))
         return;
-    if (m_duringPurchase == DuringPurchase::Refuse && PurchaseHelper::getInstance().getIsInBuyingProcess())
-        showMessageBox("You are already in a purchase process, try again later!", "Alert");
-    else
+    if (m_duringPurchase == DuringPurchase::Open || !PurchaseHelper::getInstance().refuseWhileBuying())
         m_coinShop = openDialog(m_screen, BuyGoldCoinPanel::create(), kShopZ);
 }
 

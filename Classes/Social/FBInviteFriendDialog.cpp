@@ -98,8 +98,7 @@ void FBInviteFriendDialog::invite() {
         return;
     const auto finished = [this](SendOutcome) {
         m_sending.end();
-        if (isOpen())
-            closePanel();
+        closePanel();
     };
     m_sending = FacebookDelegateLayer::getInstance().send(social::inviteRequest(), {recordInvitations, finished});
 }

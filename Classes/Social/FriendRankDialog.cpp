@@ -78,6 +78,6 @@ void FriendRankDialog::onGroupSendFinished() {
 }
 
 void FriendRankDialog::checkMessageListView() {
-    if (isOpen() && std::ranges::none_of(m_rows, &FriendRankNode::isAllowSendLife))
+    if (std::ranges::none_of(m_rows, &FriendRankNode::isAllowSendLife))
         closePanel();
 }

@@ -128,6 +128,6 @@ void MailDialog::removeRow(const Ref<MessageNode>& row) {
 }
 
 void MailDialog::checkMessageListView() {
-    if (m_rows.empty() && isOpen())
+    if (m_rows.empty())
         closePanel();
 }

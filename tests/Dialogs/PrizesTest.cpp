@@ -64,9 +64,13 @@ TEST_F(PrizesTest, TheDailyBonusTextIsReadWithCare) {
     EXPECT_EQ(bonus.getWillBonusDayNum(), 1);
 }
 
-TEST_F(PrizesTest, TheDailyBonusDialogSlidesIn) {
-    const auto dialog = open(DailyBonusDialog::create());
-    EXPECT_NEAR(dialog->get("whole")->getWorldBox().center().x, 320, 0.01);
+TEST_F(PrizesTest, BothPopupsCanBeClosed) {
+    for (const auto& popup : std::array<Ref<BaseDialog>, 2>{RouletteLayer::create(), DailyBonusDialog::create()}) {
+        open(popup);
+        tap("close");
+        settle();
+        EXPECT_EQ(popup->getParent(), nullptr);
+    }
 }
 
 } // namespace

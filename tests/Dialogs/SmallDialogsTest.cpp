@@ -70,7 +70,10 @@ TEST_F(SmallDialogsTest, OnlyLaterKeepsTheRatePromptAlive) {
 
 TEST_F(SmallDialogsTest, TheAccountDialogInsistsOnAName) {
     std::string account;
-    const auto dialog = open(CollectFBAccountDialog::create([&](const std::string& name) { account = name; }));
+    const auto dialog = open(CollectFBAccountDialog::create([&](const std::string& name) {
+        account = name;
+        return true;
+    }));
     tap("ok");
     EXPECT_EQ(textOf("message_text"), "Please input your facebook account before click OK button!");
     tap("message_ok");

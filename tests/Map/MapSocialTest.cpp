@@ -95,14 +95,20 @@ TEST_F(MapSocialTest, EveryFriendWhoAdvancedHasMovedAfterALevel) {
     EXPECT_EQ(countShown<FriendPhotoNode>(), 2u);
 }
 
-TEST_F(MapSocialTest, APhotoThatCameBeforeTheFriendsLevelMovesWhenThatArrives) {
+TEST_F(MapSocialTest, PhotosThatCameBeforeTheFriendsLevelsFindTheirPlacesWhenThoseArrive) {
     network().connect();
-    addFriends({0});
+    addFriends({0, 0, 0, 0});
+    fakeHost().cloud["f2"].passedMax = 3;
+    fakeHost().cloud.erase("f3");
     openMap(0);
     settle();
     EXPECT_EQ(sideOf(1, "f0"), "left");
     fakeHost().answerCloud();
     EXPECT_EQ(sideOf(kLevel, "f0"), "left");
+    EXPECT_EQ(sideOf(kLevel, "f1"), "right");
+    EXPECT_EQ(sideOf(1, "f3"), "left");
+    ASSERT_EQ(sideOf(3, "f2"), "left");
+    EXPECT_TRUE(showsPhoto(*frameOf("f2")));
 }
 
 TEST_F(MapSocialTest, TheMailboxHoldsOnlyHeartsThatWait) {

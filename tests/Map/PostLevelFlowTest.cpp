@@ -85,6 +85,18 @@ TEST_F(PostLevelFlowTest, ARetryReopensThePanelAndPutsOffTheWalk) {
     EXPECT_EQ(panelLevel(), "");
 }
 
+TEST_F(PostLevelFlowTest, ARetryWithoutALifeDoesNotLeaveTheNextLevelLocked) {
+    openMap(2);
+    playLevel(3, 1, Choice::Replay);
+    settle();
+    setLives(0);
+    play(0, Choice::Replay);
+    robot().step(kWholeFlow);
+    EXPECT_EQ(countShown<LifeNotEnoughDialog>(), 1u);
+    EXPECT_FALSE(node(4).isLocked());
+    EXPECT_TRUE(isHeroAbove(4));
+}
+
 TEST_F(PostLevelFlowTest, LevelOneHundredLiftsTheCloudsAndTheHeroLeavesAtOnce) {
     openMap(99);
     playLevel(100, 3, Choice::Close);
