@@ -91,7 +91,7 @@ void tourShop(Tourist& tourist) {
 void tourSpares(Tourist& tourist) {
     tourist.arriveOnMap({.passedLevels = 9});
     shootDialog(tourist, DailyBonusDialog::create(), "daily-bonus");
-    shootDialog(tourist, CollectFBAccountDialog::create([](const std::string&) {}), "account");
+    shootDialog(tourist, CollectFBAccountDialog::create([](const std::string&) { return true; }), "account");
     shootDialog(tourist, MonsterMissionDescLayer::create(), "boss-card");
     openDialog(*director().getRunningScene(), RouletteLayer::create(), kOverEverything);
     tourist.shootAndTap("prize-wheel", "free");
