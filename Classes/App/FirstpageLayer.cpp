@@ -15,6 +15,7 @@
 #include "platform/SocialPlugin.h"
 
 #include <algorithm>
+#include <cmath>
 
 using namespace engine;
 
@@ -24,6 +25,7 @@ constexpr int kMovedWidgetZ = 3;
 constexpr int kSettingsZ = 5;
 constexpr int kBannerZ = 500;
 constexpr float kSmallestScale = 0.9f;
+constexpr float kWidestSpread = 1.3f;
 constexpr float kCornerInset = 90;
 constexpr float kLeaveDelay = 0.01f;
 
@@ -49,6 +51,8 @@ bool FirstpageLayer::init() {
     layout->setPosition(windowSize().center());
     if (const float height = layout->getContentSize().height; height > windowSize().height)
         arrangeForLowWindow(height);
+    else
+        spreadButtons(layout->getContentSize().height);
     bindButtons();
     m_settings = addChild(GameSettingLayer::create(SettingType::Firstpage), kSettingsZ);
 
@@ -80,6 +84,17 @@ void FirstpageLayer::arrangeForLowWindow(float layoutHeight) {
     place("play", {window.width - kCornerInset, kCornerInset});
     place("logo", {window.width / 2, window.height - heightOf("logo") / 2});
     place("facebook_connect", {window.width / 2, heightOf("facebook_connect") + kCornerInset});
+}
+
+// The buttons share out the spare height below the backdrop's middle.
+void FirstpageLayer::spreadButtons(float layoutHeight) {
+    const float spread = std::min(windowSize().height / layoutHeight, kWidestSpread);
+    const float middle = layoutHeight / 2;
+    for (const char* name : {"play", "facebook_connect", "facebook_logout", "setting"}) {
+        const auto button = get(name);
+        const Vec2 place = button->getPosition();
+        button->setPosition({place.x, std::round(middle + (place.y - middle) * spread)});
+    }
 }
 
 void FirstpageLayer::bindButtons() {

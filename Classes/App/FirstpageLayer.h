@@ -14,6 +14,7 @@ public:
 
 private:
     void arrangeForLowWindow(float layoutHeight);
+    void spreadButtons(float layoutHeight);
     void bindButtons();
     void listen();
 

@@ -13,6 +13,7 @@ bool FriendRankDialog::init() {
     initDialog("FriendRank.json", {.isReused = true});
     m_list = get<ListView>("friend_listview");
     m_selectAllBox = get<CheckBox>("checkbox");
+    m_sendButton = get<Widget>("send_btn");
     bindCloseButton("close");
     bindButton("send_btn", [this] { sendSelectedMessages(); });
     bindButton("selectall_btn", [this] { checkAllMsg(!m_selectAllBox->isSelected()); });
@@ -25,6 +26,7 @@ void FriendRankDialog::update(float) {
     const auto ticked = std::ranges::count_if(m_rows, &FriendRankNode::isSelected);
     const auto tickable = std::ranges::count_if(m_rows, &FriendRankNode::getSendLifeEnabled);
     m_selectAllBox->setSelected(ticked > 0 && ticked == tickable);
+    m_sendButton->setBright(ticked > 0);
 }
 
 void FriendRankDialog::clearFriendsList() {

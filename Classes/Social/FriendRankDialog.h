@@ -36,6 +36,7 @@ private:
 
     engine::Ref<engine::ListView> m_list;
     engine::Ref<engine::CheckBox> m_selectAllBox;
+    engine::Ref<engine::Widget> m_sendButton;
     std::vector<engine::Ref<FriendRankNode>> m_rows;
     engine::Subscription m_sending;
 };

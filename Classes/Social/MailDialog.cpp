@@ -19,6 +19,7 @@ bool MailDialog::init() {
     initDialog("EmailDialog.json", {.isReused = true});
     m_list = get<ListView>("mail_listview");
     m_checkAllBox = get<CheckBox>("checkbox");
+    m_acceptButton = get<Widget>("accept_btn");
     m_emptyNote = get("empty_note");
     bindCloseButton("close");
     bindButton("accept_btn", [this] { acceptSelectedMessages(); });
@@ -38,6 +39,7 @@ bool MailDialog::init() {
 
 void MailDialog::update(float) {
     m_checkAllBox->setSelected(std::ranges::all_of(m_rows, &MessageNode::isSelected));
+    m_acceptButton->setBright(std::ranges::any_of(m_rows, &MessageNode::isSelected));
 }
 
 void MailDialog::clearMessage() {

@@ -41,6 +41,7 @@ private:
 
     engine::Ref<engine::ListView> m_list;
     engine::Ref<engine::CheckBox> m_checkAllBox;
+    engine::Ref<engine::Widget> m_acceptButton;
     engine::Ref<engine::Node> m_emptyNote;
     /// Oldest first.
     std::vector<engine::Ref<MessageNode>> m_rows;

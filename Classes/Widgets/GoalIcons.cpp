@@ -14,6 +14,8 @@ using namespace engine;
 namespace {
 
 constexpr float kIconScale = 0.8f;
+/// Keeps counts of three digits apart from their neighbours.
+constexpr float kCountMargin = 8;
 constexpr std::string_view kFailLayout = "RequireNode.ExportJson";
 constexpr std::string_view kWhiteNumbers = "fntfonts/number02.fnt";
 constexpr std::string_view kRedNumbers = "fntfonts/number01.fnt";
@@ -48,9 +50,11 @@ bool MissionRequirePopNode::init(int kind, int count) {
     const auto icon = addChild(MissionRequireNode::create(kind));
     if (!icon)
         return false;
-    m_countLabel = addChild(Label::create(std::to_string(count), kWhiteNumbers));
+    const auto label = addChild(Label::create(std::to_string(count), kWhiteNumbers));
+    m_countLabel = label;
     const Size iconSize = icon->getContentSize();
     const float labelHeight = m_countLabel->getContentSize().height;
+    label->setFitSize({iconSize.width - kCountMargin, labelHeight});
     setContentSize({iconSize.width, iconSize.height + labelHeight});
     m_countLabel->setPosition({iconSize.width / 2, labelHeight / 2});
     icon->setPosition({0, labelHeight});
