@@ -84,6 +84,7 @@ void FirstpageLayer::arrangeForLowWindow(float layoutHeight) {
     place("play", {window.width - kCornerInset, kCornerInset});
     place("logo", {window.width / 2, window.height - heightOf("logo") / 2});
     place("facebook_connect", {window.width / 2, heightOf("facebook_connect") + kCornerInset});
+    place("facebook_logout", {window.width / 2, kCornerInset});
 }
 
 // The buttons share out the spare height below the backdrop's middle.
