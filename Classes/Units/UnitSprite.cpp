@@ -19,6 +19,7 @@ namespace {
 constexpr int kHolderZOrder = 1;
 constexpr int kBadgeZOrder = 2;
 constexpr float kBadgeOverhang = 5;
+constexpr float kBadgeTextShare = 0.75f;
 constexpr float kPopStep = 0.12f;
 constexpr int kLeastRandomLoss = 2;
 constexpr int kMostRandomLoss = 4;
@@ -158,7 +159,7 @@ Node& UnitSprite::getBadge() {
         const auto mark = m_numNode->addChild(Sprite::create("mark.png"));
         const Vec2 middle = mark->getContentSize().center();
         m_numLabel = m_numNode->addChild(Label::create("", "fntfonts/number25.fnt"));
-        m_numLabel->setFitSize({mark->getContentSize().width, 0});
+        m_numLabel->setFitSize({mark->getContentSize().width * kBadgeTextShare, 0});
         m_numLabel->setPosition(middle);
         mark->setPosition(middle);
         m_numNode->setContentSize(mark->getContentSize());
