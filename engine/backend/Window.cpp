@@ -20,6 +20,11 @@
 extern "C" [[gnu::visibility("default")]] int dlclose(void*) noexcept {
     return 0;
 }
+
+// The leak check guesses where a loaded library keeps its thread-local data, and crashes when it guesses wrong.
+extern "C" [[gnu::visibility("default")]] const char* __asan_default_options() {
+    return "intercept_tls_get_addr=0";
+}
 #endif
 
 namespace engine {

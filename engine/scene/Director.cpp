@@ -83,8 +83,10 @@ void Director::settle() {
     // Entering a scene may ask for another change, and a node's destructor may remove further nodes.
     while (m_runningScene != (m_scenes.empty() ? nullptr : m_scenes.back()))
         enterTopScene();
-    while (!m_removed.empty())
+    while (!m_removed.empty()) {
+        m_input->cancelTouchOfRemovedNodes();
         std::exchange(m_removed, {}).clear();
+    }
 }
 
 void Director::enterTopScene() {

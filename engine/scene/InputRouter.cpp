@@ -20,6 +20,15 @@ void InputRouter::cancelTouch() {
         continueTouch(claim, TouchPhase::Cancelled, {});
 }
 
+void InputRouter::cancelTouchOfRemovedNodes() {
+    for (Claim& claim : std::exchange(m_claims, {})) {
+        if (const auto node = claim.node.lock(); node && node->isRunning())
+            m_claims.push_back(std::move(claim));
+        else
+            continueTouch(claim, TouchPhase::Cancelled, {});
+    }
+}
+
 void InputRouter::beginTouch(const Ref<Node>& root, Vec2 position) {
     m_touchRoot = root;
     std::vector<Ref<Node>> nodes;

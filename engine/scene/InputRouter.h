@@ -10,6 +10,8 @@ public:
     /// `root` is the node that gets input now. A touch that began under another root is cancelled.
     void touch(const Ref<Node>& root, TouchPhase phase, Vec2 position);
     void cancelTouch();
+    /// Cancels it for the nodes that have left the scene, while the owners that their handlers call still live.
+    void cancelTouchOfRemovedNodes();
 
     static void turnWheel(Node& root, Vec2 position, float notches);
     static void forEachKeyListener(Node& root, const std::function<void(const KeyListener&)>& visit);

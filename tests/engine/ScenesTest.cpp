@@ -81,6 +81,20 @@ TEST_F(ScenesTest, TouchesGoFrontToBackAndChildrenFirstUntilSwallowed) {
     EXPECT_THAT(read(), ElementsAre("top began", "middle began", "behind began", "parent began"));
 }
 
+TEST_F(ScenesTest, ATouchOnARemovedNodeIsCancelledBeforeItsOwnerIsFreed) {
+    auto dialog = stage(Node::create());
+    const auto button = dialog->addChild(Node::create());
+    std::vector<bool> ownerWasAlive;
+    button->setTouchListener(
+        {.began = [](Vec2) { return true; },
+         .cancelled = [&, owner = Weak<Node>(dialog)] { ownerWasAlive.push_back(!owner.expired()); }});
+    getEngine().touch(TouchPhase::Began, {});
+    std::exchange(dialog, nullptr)->removeFromParent();
+    robot().stepFrame();
+    getEngine().touch(TouchPhase::Ended, {});
+    EXPECT_THAT(ownerWasAlive, ElementsAre(true));
+}
+
 TEST_F(ScenesTest, AModalNodeGetsAllInput) {
     stage(make<Diarist>("scene", m_diary));
     const auto box = make<Diarist>("box", m_diary);
