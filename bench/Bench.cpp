@@ -1,5 +1,5 @@
 // What the game costs, each figure beside the floor (Floor.cpp) measured in the same run and the most it should be.
-// It needs an X display: xvfb-run -s "-screen 0 800x1200x24" build/release/bench
+// It needs an X display: xvfb-run -s "-screen 0 800x1200x24 -noreset" build/release/bench
 #include "Classes/Player/Context.h"
 #include "bench/ChildProcess.h"
 #include "engine/core/Random.h"
