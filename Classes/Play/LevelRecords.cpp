@@ -6,6 +6,8 @@
 #include "engine/core/KeyValueStore.h"
 #include "engine/core/Log.h"
 
+#include <cstdint>
+
 using namespace engine;
 
 namespace {
@@ -21,9 +23,9 @@ StringMap describeShortfall(const Mission& mission) {
             total += required;
         }
     }
-    const float share = total > 0 ? static_cast<float>(total - missing) / static_cast<float>(total) : 0;
-    return {{"TotalLeftNum", std::to_string(missing)},
-            {"FinishPercent", std::to_string(static_cast<int>(share * 100))}};
+    // In whole numbers: in floats 59 of 100 came to 58, and one short of a big goal to 100.
+    const std::int64_t percent = total > 0 ? std::int64_t{total - missing} * 100 / total : 0;
+    return {{"TotalLeftNum", std::to_string(missing)}, {"FinishPercent", std::to_string(percent)}};
 }
 
 } // namespace

@@ -207,6 +207,38 @@ TEST_F(LevelEndTest, TheBossEntersTakesHitsAndFallsEvenIfHitAgain) {
     EXPECT_EQ(player().getMissionGradeByID(kLevel), 3);
 }
 
+TEST_F(LevelEndTest, AFailureTellsHowNearTheMissedGoalsCame) {
+    struct Goal {
+        int kind;
+        int required;
+        int collected;
+    };
+    struct Case {
+        std::vector<Goal> goals;
+        std::string_view left;
+        std::string_view percent;
+    };
+    const Case kCases[] = {
+        {{{1, 100, 59}}, "41", "59"},
+        {{{1, 20, 5}, {2, 10, 5}}, "20", "33"},
+        {{{1, 10, 12}, {2, 40, 10}}, "30", "25"}, // a goal that is met counts neither way
+        {{{1, 30'000'000, 29'999'999}}, "1", "99"},
+        {{{1, 7, 7}}, "0", "0"},
+    };
+    for (const Case& test : kCases) {
+        Mission level;
+        level.missionId = kLevel;
+        for (const Goal& goal : test.goals) {
+            level.addGoal(goal.kind, goal.required);
+            level.finishUnitNums[goal.kind] = goal.collected;
+        }
+        reportFailure(level);
+        const StringMap sent = m_host->eventsNamed("MissionFail").back();
+        EXPECT_EQ(sent.at("TotalLeftNum"), test.left) << test.percent;
+        EXPECT_EQ(sent.at("FinishPercent"), test.percent);
+    }
+}
+
 TEST_F(LevelEndTest, ABossFightIsGradedByTheMovesItTook) {
     for (const auto& [left, percent] : {std::pair{10, 200}, {0, 100}, {20, 104}, {23, 104}}) {
         makeLevel(20, 100).missionMode = MissionMode::KillBoss;
