@@ -108,7 +108,9 @@ void LevelEnd::missionFail() {
 }
 
 void LevelEnd::showMissionFailPage() {
-    if (!enterOutcome(PlayOutcome::Lost))
+    // A quit asked for before the goals were met may be confirmed after. The win is then on its way, and the player
+    // leaves by it.
+    if (m_stage.mission().isMissionCompleted() || !enterOutcome(PlayOutcome::Lost))
         return;
     logStanding(m_stage.mission());
     SoundHelper::getInstance().playMissionFailed();

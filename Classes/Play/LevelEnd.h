@@ -23,7 +23,7 @@ public:
     void missionSuccess();
     /// The moves are spent: offers more.
     void missionFail();
-    /// The level is lost or given up.
+    /// The level is lost or given up; but once the goals are met nothing can lose it.
     void showMissionFailPage();
 
 private:

@@ -152,7 +152,10 @@ void PlayLayer::logTurn() {
 }
 
 bool PlayLayer::canInterrupt() const {
-    return !m_rooms->stage.isMissionEnding() && !m_rooms->boosterBar.isBusy() && !isGuideProcessiong();
+    // Once the goals are met, super time and the win follow by themselves.
+    const PlayStage& stage = m_rooms->stage;
+    return !stage.isMissionEnding() && !stage.mission().isMissionCompleted() && !m_rooms->boosterBar.isBusy() &&
+           !isGuideProcessiong();
 }
 
 void PlayLayer::showSettingPanel() {

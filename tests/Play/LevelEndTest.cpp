@@ -19,10 +19,27 @@ protected:
         waitFor("button_playonfor");
     }
 
-    void quitByBackKey() {
-        robot().press(Key::Back);
+    /// Opens the quit confirmation by the back key or through the pause popup.
+    void askToQuit(bool isByPausePopup) {
+        if (isByPausePopup) {
+            tap("button_setting");
+            settle();
+            tap("quit_level");
+        } else {
+            robot().press(Key::Back);
+        }
         settle();
-        tap("ok");
+    }
+
+    void expectTheWinKept() {
+        waitFor("button_next");
+        EXPECT_EQ(m_play->getOutcome(), PlayOutcome::Won);
+        EXPECT_EQ(movesLeft(), 0) << "super time spends every move";
+        EXPECT_EQ(player().getLives(), kMaxLives);
+        EXPECT_EQ(player().getMissionFailCounter(kLevel), 0);
+        EXPECT_TRUE(m_host->eventsNamed("MissionFail").empty());
+        EXPECT_EQ(player().getPassedMaxMission(), kLevel);
+        EXPECT_GE(player().getMissionGradeByID(kLevel), 1);
     }
 
     void expectOneFailure() {
@@ -145,14 +162,33 @@ TEST_F(LevelEndTest, QuittingDuringAMoveThatWouldEndTheLevelIsTheOnlyEnding) {
     EXPECT_EQ(player().getPassedMaxMission(), kLevel - 1);
 }
 
-TEST_F(LevelEndTest, QuittingDuringTheAnnouncementOfSuperTimeSpendsNoMove) {
+TEST_F(LevelEndTest, SuperTimeCanBeNeitherPausedNorQuit) {
     makeLevel(9, 3);
     startLevel();
     matchReds();
     ASSERT_TRUE(robot().stepUntil([&] { return mission().getIsInSuperTime(); }));
-    quitByBackKey();
-    expectOneFailure();
-    EXPECT_EQ(movesLeft(), 8);
+    robot().press(Key::Back);
+    tap("button_setting");
+    settle();
+    EXPECT_FALSE(isShown("cancel"));
+    EXPECT_FALSE(isShown("quit_level"));
+    expectTheWinKept();
+}
+
+TEST_F(LevelEndTest, AQuitConfirmedOnceTheGoalsAreMetLeavesByTheWin) {
+    for (const bool isByPausePopup : {false, true}) {
+        SCOPED_TRACE(isByPausePopup ? "pause popup" : "back key");
+        restart();
+        makeLevel(9, 3);
+        startLevel();
+        matchReds();
+        ASSERT_FALSE(mission().isMissionCompleted());
+        askToQuit(isByPausePopup);
+        ASSERT_TRUE(isShown("ok"));
+        ASSERT_TRUE(robot().stepUntil([&] { return mission().getIsInSuperTime(); }));
+        tap("ok");
+        expectTheWinKept();
+    }
 }
 
 TEST_F(LevelEndTest, QuittingFromThePausePopupCostsOneLife) {
