@@ -18,6 +18,8 @@ using namespace engine;
 namespace {
 
 constexpr float kBossStartDelay = 0.2f;
+/// The units of a booster that this level unlocks, given when the player has none; the same number marks it given.
+constexpr int kUnlockGift = 1;
 
 Action wobble() {
     constexpr float kSwingTime = 0.16f;
@@ -104,10 +106,8 @@ void BeforeMissionLayer::addBooster(BuyItemType type, int level) {
     if (!player.isMissionBoosterFirstUnLock(type, level))
         return;
     booster->run(wobble());
-    if (booster->getBoosterCount() <= 0) {
-        booster->addBoosterCount(1);
-        player.updatePropGived(type, 1);
-    }
+    if (booster->getBoosterCount() <= 0)
+        booster->giveUnlockGift(kUnlockGift, kUnlockGift);
 }
 
 void BeforeMissionLayer::boosterBtnClicked(const IAPBooster& booster) {

@@ -42,10 +42,8 @@ void PlayMainFooterNode::addBooster(BuyItemType type, int missionId) {
     booster.setPosition(placeholder->getPosition());
     booster.initBoosterCount(player.getPropCount(type));
     booster.setLockState(!player.isMissionBoosterUnLock(type, missionId));
-    if (player.isMissionBoosterFirstUnLock(type, missionId)) {
-        booster.addBoosterCount(type == BuyItemType::ExtraMoves ? 0 : kUnlockGift);
-        player.updatePropGived(type, kUnlockGift);
-    }
+    if (player.isMissionBoosterFirstUnLock(type, missionId))
+        booster.giveUnlockGift(type == BuyItemType::ExtraMoves ? 0 : kUnlockGift, kUnlockGift);
     booster.bindTaps([this, &booster] { boosterBtnClicked(booster); },
                      [this, &booster] { return acceptsTap(booster); });
 }

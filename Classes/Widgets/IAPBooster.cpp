@@ -3,6 +3,7 @@
 #include "Classes/Player/Context.h"
 #include "Classes/Widgets/LayoutNode.h"
 #include "Classes/Widgets/Tap.h"
+#include "engine/core/KeyValueStore.h"
 #include "engine/scene/Particles.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
@@ -57,6 +58,12 @@ void IAPBooster::initBoosterCount(int count) {
 void IAPBooster::addBoosterCount(int count) {
     Context::getInstance().addPropsPurchased(m_type, count);
     initBoosterCount(m_boosterCount + count);
+}
+
+void IAPBooster::giveUnlockGift(int count, int mark) {
+    const KeyValueStore::Transaction transaction(store());
+    addBoosterCount(count);
+    Context::getInstance().updatePropGived(m_type, mark);
 }
 
 void IAPBooster::useBoosterCount() {

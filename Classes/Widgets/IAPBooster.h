@@ -32,6 +32,9 @@ public:
     void initBoosterCount(int count);
     void addBoosterCount(int count);
     void useBoosterCount();
+    /// The gift of a level that unlocks this kind: its units and `mark`, the record that it was given, are saved in
+    /// one transaction, so that no moment of a kill can pay it twice.
+    void giveUnlockGift(int count, int mark);
 
     bool getIsLock() const { return m_isLock; }
     void setLockState(bool isLocked);

@@ -1,5 +1,7 @@
 // What is saved survives a kill at any moment, a full disk and a folder that cannot be written. The real game runs
 // in child processes. QUILLBROOK_KILLS=500 gives the long form.
+#include "Classes/Map/BeforeMissionLayer.h"
+#include "Classes/Play/PlayMainFooterNode.h"
 #include "Classes/Player/Context.h"
 #include "Classes/Services/PurchaseHelper.h"
 #include "Classes/Shop/Storefront.h"
@@ -30,6 +32,15 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr BuyItemType kHammer = BuyItemType::HandHammer;
+
+/// A booster that its level gives for nothing the first time, and the units that make the gift.
+struct UnlockGift {
+    BuyItemType type;
+    int units;
+};
+/// One from the pre-level panel, one from the play screen's footer.
+constexpr UnlockGift kPanelGift{BuyItemType::RowBooster, 1};
+constexpr UnlockGift kFooterGift{BuyItemType::BonusRewarder, 2};
 constexpr int kNoMountsHere = 77;
 
 Context& player() {
@@ -162,10 +173,18 @@ protected:
         }
         dialog->removeFromParent();
     }
+    /// Only a young profile gets them.
+    void openGiftLevels() {
+        Mission level;
+        level.missionId = g_buyItemUnlockLevelArray[kPanelGift.type];
+        BeforeMissionLayer::create([] {})->initMissionData(&level);
+        PlayMainFooterNode::create(g_buyItemUnlockLevelArray[kFooterGift.type], {});
+    }
     void saveScore() {
         m_books.bestScore.change(1, [this] { player().updateMissionHighScores(0, m_books.bestScore.begun); });
     }
     void playRound() {
+        openGiftLevels();
         buyCoins();
         claimReward();
         buyHammers();
@@ -178,6 +197,9 @@ protected:
         EXPECT_EQ(player().getIsAdFreeTipAllowed(), countCoinsDelivered() == 0) << "the first purchase ends the ads";
         m_books.coinsPaidFor.settle(countCoinsDelivered() + countCoinsOwed(), "coins paid for");
         m_books.bestScore.settle(player().getMissionHighScoreByID(1), "best score");
+        for (const UnlockGift& gift : {kPanelGift, kFooterGift})
+            EXPECT_EQ(player().getPropCount(gift.type), player().isPropGived(gift.type) ? gift.units : 0)
+                << "the gift of booster " << toIndex(gift.type) << " is paid once, and marked as paid";
         m_game.quit();
     }
 
