@@ -59,6 +59,7 @@ void LevelEnd::missionSuperTime() {
     mission.setFinishUseStep(mission.moveLimit - m_stage.header().getLeftMove());
     m_stage.board().updateStateForSuperTime(true);
     if (isFirstTurn) {
+        m_dismissPopups();
         announce(m_rewardNode->getSuperTimeArmature(), [this] { beginSuperTimeTurn(); });
         m_rewardNode->playSuperTimeReward();
         SoundHelper::getInstance().playMissionSuperTime();

@@ -17,7 +17,7 @@ public:
     /// `dismissPopups` clears the screen of whatever could end the level a second time.
     LevelEnd(PlayStage& stage, Boss& boss, std::function<void()> dismissPopups);
 
-    /// One turn of super time; a boss level is won without.
+    /// One turn of super time, which begins the win; a boss level is won without.
     void missionSuperTime();
     void missionSuccessWithUnUsedBooster() { missionSuperTime(); }
     void missionSuccess();

@@ -214,4 +214,12 @@ void tourBanners(Tourist& tourist) {
     tourist.shootAfter(1.6f, "super-time-turn");
     tourist.waitUntil([&] { return tourist.getPlayScreen().getOutcome() == PlayOutcome::Won; }, "the win");
     tourist.shootAfter(0.8f, "level-complete");
+
+    // Asked for before the goals were met and confirmed after, a quit leaves by the win.
+    stageAndSwap(tourist, makeLevel(boardWith("@ R"), 12, 5, {1}));
+    tourist.pressBack();
+    tourist.waitUntil([] { return Context::getInstance().getCurrentMission()->isMissionCompleted(); }, "the goals");
+    tourist.shootAndTap("quit-with-the-goals-met", "ok");
+    tourist.waitFor("button_next");
+    tourist.shootAfter(2, "won-after-quit");
 }

@@ -10,6 +10,9 @@ namespace {
 
 class LevelEndTest : public PlayTest {
 protected:
+    /// Enough for a popup that pops in to come to rest.
+    static constexpr float kPopupTime = 0.3f;
+
     void runOutOfMoves() {
         Mission& level = makeLevel(1, kOutOfReach);
         level.addGoal(toCode(UnitColor::Blue), 40);
@@ -19,16 +22,16 @@ protected:
         waitFor("button_playonfor");
     }
 
-    /// Opens the quit confirmation by the back key or through the pause popup.
+    /// Opens the quit confirmation by the back key or through the pause popup, as quickly as a player can.
     void askToQuit(bool isByPausePopup) {
         if (isByPausePopup) {
             tap("button_setting");
-            settle();
+            robot().step(kPopupTime);
             tap("quit_level");
         } else {
             robot().press(Key::Back);
         }
-        settle();
+        robot().step(kPopupTime);
     }
 
     void expectTheWinKept() {
@@ -162,11 +165,15 @@ TEST_F(LevelEndTest, QuittingDuringAMoveThatWouldEndTheLevelIsTheOnlyEnding) {
     EXPECT_EQ(player().getPassedMaxMission(), kLevel - 1);
 }
 
-TEST_F(LevelEndTest, SuperTimeCanBeNeitherPausedNorQuit) {
+TEST_F(LevelEndTest, SuperTimeTakesAQuitAwayAndLetsNoneBeAsked) {
     makeLevel(9, 3);
     startLevel();
     matchReds();
+    askToQuit(false);
+    ASSERT_TRUE(isShown("cancel"));
     ASSERT_TRUE(robot().stepUntil([&] { return mission().getIsInSuperTime(); }));
+    EXPECT_FALSE(isShown("cancel"));
+
     robot().press(Key::Back);
     tap("button_setting");
     settle();
@@ -182,10 +189,9 @@ TEST_F(LevelEndTest, AQuitConfirmedOnceTheGoalsAreMetLeavesByTheWin) {
         makeLevel(9, 3);
         startLevel();
         matchReds();
-        ASSERT_FALSE(mission().isMissionCompleted());
         askToQuit(isByPausePopup);
-        ASSERT_TRUE(isShown("ok"));
-        ASSERT_TRUE(robot().stepUntil([&] { return mission().getIsInSuperTime(); }));
+        ASSERT_TRUE(robot().stepUntil([&] { return mission().isMissionCompleted(); }));
+        ASSERT_FALSE(mission().getIsInSuperTime()) << "too late to answer";
         tap("ok");
         expectTheWinKept();
     }
