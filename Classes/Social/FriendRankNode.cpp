@@ -1,6 +1,5 @@
 #include "Classes/Social/FriendRankNode.h"
 
-#include "Classes/Player/Context.h"
 #include "Classes/Services/social/FacebookDelegateLayer.h"
 #include "Classes/Social/Photos.h"
 #include "Classes/Widgets/LayoutNode.h"
@@ -67,12 +66,17 @@ void FriendRankNode::setSendLifeEnabled(bool enabled) {
 }
 
 bool FriendRankNode::isAllowSendLife() const {
-    return m_type == FriendRankNodeType::Friend && Context::getInstance().isSendHeartAllowdForFriend(m_profileId);
+    return m_type == FriendRankNodeType::Friend && FacebookDelegateLayer::getInstance().isHeartAllowedFor(m_profileId);
+}
+
+void FriendRankNode::updateSendLifeEnabled() {
+    if (!isAllowSendLife())
+        setSendLifeEnabled(false);
 }
 
 void FriendRankNode::sendHeartToFriends() {
     if (m_isSendLifeEnabled && !m_isInGroupSend)
-        m_heart.send(m_profileId, [this] { setSendLifeEnabled(false); });
+        m_heart.send(m_profileId, [this] { updateSendLifeEnabled(); });
 }
 
 void FriendRankNode::updatePhoto(const Picture& photo) {

@@ -13,6 +13,11 @@ protected:
     /// The player is second.
     void open(std::size_t friendCount) {
         connectWithFriends(std::vector<int>(friendCount));
+        fill();
+    }
+
+    /// Opens the dialog as the map does, with the friends there are.
+    void fill() {
         m_dialog->showPanel();
         m_dialog->clearFriendsList();
         SocialUsers users = network().friends;
@@ -92,6 +97,33 @@ TEST_F(RankingTest, NoFriendGetsTwoHeartsFromARowAndAGroupTogether) {
     EXPECT_THAT(network().sent[1].recipients, ElementsAre("f1"));
     EXPECT_FALSE(row(1).isSelected());
     EXPECT_TRUE(m_dialog->isOpen());
+}
+
+TEST_F(RankingTest, AHeartOnItsWayCountsWhenTheRankingOpensAgain) {
+    open(3);
+    network().holdAnswers();
+    robot().tap("selectall_btn");
+    robot().tap(row(4));
+    robot().tap("send_btn");
+    const auto reopen = [this] {
+        robot().tap("close");
+        settle();
+        fill();
+    };
+    reopen();
+    EXPECT_FALSE(row(1).getSendLifeEnabled() || row(3).getSendLifeEnabled());
+    row(1).sendHeartToFriends();
+    robot().tap(*row(4).get("sendheart"));
+
+    reopen();
+    robot().tap("selectall_btn");
+    robot().tap("send_btn");
+    row(4).sendHeartToFriends();
+    network().releaseAnswers();
+    settle();
+    ASSERT_EQ(network().sent.size(), 2u);
+    EXPECT_THAT(network().sent[0].recipients, UnorderedElementsAre("f0", "f1"));
+    EXPECT_THAT(network().sent[1].recipients, ElementsAre("f2"));
 }
 
 } // namespace
