@@ -130,6 +130,21 @@ TEST_F(TopListTest, ConnectingRanksTheFriendsOnceTheirScoresArrive) {
     EXPECT_EQ(panel->getBeatFriendUser(), nullptr);
 }
 
+TEST_F(TopListTest, NewUserDetailsKeepTheCellsUntilTheFriendListAnswersUnlessAnotherAccountCame) {
+    connectWithFriends({3, 2});
+    const auto panel = showPanel(1);
+    wallClock().advance(4 * 60 * 60);
+    for (const auto& [player, pages] : {std::pair{"me", "f0 f1 me |||"}, {"sam", "sam |||"}}) {
+        network().player.profileId = player;
+        network().fetchUserDetails();
+        robot().stepFrame();
+        EXPECT_EQ(pagesOf(*panel), pages);
+    }
+    settle();
+    fakeHost().answerCloud();
+    EXPECT_EQ(pagesOf(*panel), "f0 f1 sam |||");
+}
+
 TEST_F(TopListTest, TwelveFriendsFillThreePagesThatSwipe) {
     connectWithFriends(kTwelveScores);
     const auto panel = showPanel(85);
