@@ -50,12 +50,12 @@ bool FriendRankNode::init(FriendRankNodeType type, const SocialUserRef& user, in
 }
 
 void FriendRankNode::showRank(int rank) {
+    get<Label>("rank_lb")->setText(std::to_string(rank));
     const bool hasMedal = rank >= 1 && rank <= kMedalCount;
-    const auto label = get<Label>("rank_lb");
-    label->setText(std::to_string(rank));
-    label->setVisible(!hasMedal);
+    const auto medal = get<Image>("medal");
+    medal->setVisible(hasMedal);
     if (hasMedal)
-        get<Image>("medal")->setPicture(fmt::format("medal{}.png", rank));
+        medal->setPicture(fmt::format("medal{}.png", rank));
 }
 
 void FriendRankNode::setSendLifeEnabled(bool enabled) {

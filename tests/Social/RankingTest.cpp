@@ -1,6 +1,10 @@
 #include "Classes/Social/FriendRankDialog.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/ScrollView.h"
 #include "tests/support/SocialTest.h"
+
+#include <fmt/core.h>
 
 using namespace engine;
 using testing::ElementsAre;
@@ -42,6 +46,20 @@ TEST_F(RankingTest, WithoutFriendsItSaysSoAndSendsNothing) {
     EXPECT_TRUE(robot().find("empty_note"));
     EXPECT_TRUE(network().sent.empty());
     EXPECT_TRUE(m_dialog->isOpen());
+}
+
+TEST_F(RankingTest, EveryRowShowsItsRankAndTheFirstThreeAMedalBesideIt) {
+    open(4);
+    for (int rank = 1; rank <= 5; ++rank) {
+        const auto label = row(rank).get<Label>("rank_lb");
+        EXPECT_TRUE(label->isVisible() && label->getText() == std::to_string(rank)) << rank;
+        const auto medal = row(rank).get<Image>("medal");
+        EXPECT_EQ(medal->isVisible(), rank <= 3) << rank;
+        if (rank <= 3) {
+            EXPECT_EQ(medal->getPictureName(), fmt::format("medal{}.png", rank));
+            EXPECT_FALSE(medal->getBoundingBox().overlaps(label->getBoundingBox())) << rank;
+        }
+    }
 }
 
 TEST_F(RankingTest, OnlyFriendsWhoMayGetAHeartCanBeTicked) {
