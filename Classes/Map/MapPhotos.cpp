@@ -52,17 +52,33 @@ MapPhotos::~MapPhotos() {
 
 void MapPhotos::updateUserDetailAfterGetSuccess() {
     SocialPlugin& network = socialPlugin();
-    if (!network.getCurrentUser()) {
+    const SocialUserRef user = network.getCurrentUser();
+    if (!user) {
         if (network.isSessionActive())
             network.fetchUserDetails();
         return;
     }
+    if (user->profileId != m_accountId)
+        startAccount(user->profileId);
     if (!m_isPhotoApplied)
-        requestMyPhoto(network.getCurrentUser());
+        requestMyPhoto(user);
     if (m_areFriendsShown && !delegate().isNeedFetchFBFriends())
         updateFriendsLevelInfo(delegate().getFriends());
     else
         network.fetchFriends();
+}
+
+void MapPhotos::startAccount(const std::string& profileId) {
+    m_accountId = profileId;
+    for (const auto& frame : std::exchange(m_frames, {})) {
+        if (MapMissionNode* node = m_world.getNode(frame->getPassedLevel()))
+            node->clearFriends();
+        frame->removeFromParent();
+    }
+    m_photosAtStart.clear();
+    m_areFriendsShown = false;
+    if (std::exchange(m_isPhotoApplied, false))
+        m_world.showDefaultHeroPhoto();
 }
 
 void MapPhotos::requestMyPhoto(const SocialUserRef& user) {

@@ -21,6 +21,8 @@ public:
     void updateUserDetailAfterGetSuccess();
 
 private:
+    /// Takes away what another account left on the map.
+    void startAccount(const std::string& profileId);
     void requestMyPhoto(const SocialUserRef& user);
     void updateMyPhotoAfterPhotoGetSuccess(const FacebookPhotoNode& photo);
     void applyPhoto(const engine::Picture& photo);
@@ -43,6 +45,8 @@ private:
     /// By profile id. Photos may be quicker than the cloud, and the first level has no room for all who wait there.
     std::map<std::string, engine::Picture> m_photosAtStart;
     std::vector<engine::Subscription> m_observers;
+    /// The account whose photos these are.
+    std::string m_accountId;
     bool m_isPhotoApplied = false;
     bool m_areFriendsShown = false;
 };

@@ -19,6 +19,7 @@ constexpr int kMarkerZ = 500;
 constexpr float kHeroLift = 20;
 /// The marker's point lies below its window.
 constexpr Vec2 kPortraitOffset{0, 9};
+constexpr std::string_view kDefaultPortrait = "head1.png";
 constexpr Vec2 kHaloOffset{0, -30};
 constexpr float kWalkTime = 0.8f;
 
@@ -58,7 +59,7 @@ void WorldMap::initHero() {
     m_hero->setVisible(false);
     pin(m_hero);
 
-    m_portrait = m_hero->addChild(Image::create("head1.png"), -1);
+    m_portrait = m_hero->addChild(Image::create(kDefaultPortrait), -1);
     m_portrait->setName("hero_portrait");
     m_portrait->stretchTo(m_portrait->getContentSize());
     m_portrait->setPosition(m_hero->getContentSize().center() + kPortraitOffset);
@@ -169,4 +170,8 @@ void WorldMap::updateHeroImage(std::string_view picture) {
 
 void WorldMap::showHeroPhoto(const Picture& photo) {
     m_portrait->setPicture(photo);
+}
+
+void WorldMap::showDefaultHeroPhoto() {
+    m_portrait->setPicture(kDefaultPortrait);
 }

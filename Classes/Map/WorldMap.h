@@ -43,6 +43,7 @@ public:
     void updateHeroImage(std::string_view picture);
     /// Takes the place and the size of the default portrait.
     void showHeroPhoto(const engine::Picture& photo);
+    void showDefaultHeroPhoto();
 
 private:
     void initHero();

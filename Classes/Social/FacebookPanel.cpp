@@ -92,7 +92,9 @@ bool FacebookPanel::initTopListWithCurrentUser() {
     const SocialUserRef& player = socialPlugin().getCurrentUser();
     if (!mission || !player)
         return false;
-    showCells({{player, localScore(*mission), 1}});
+    // The cells shown stay until the friend list answers, unless they are another account's.
+    if (!findCell(player->profileId))
+        showCells({{player, localScore(*mission), 1}});
     return true;
 }
 

@@ -1,6 +1,6 @@
 #include "Classes/Social/FacebookUserNode.h"
 
-#include "Classes/Player/Context.h"
+#include "Classes/Services/social/FacebookDelegateLayer.h"
 #include "Classes/Social/Photos.h"
 #include "Classes/Widgets/LayoutNode.h"
 #include "engine/ui/Label.h"
@@ -46,7 +46,7 @@ void FacebookUserNode::updateSendHeartState() {
     get("own_card")->setVisible(isPlayer);
     if (isPlayer)
         m_heart.hide();
-    m_heart.setEnabled(Context::getInstance().isSendHeartAllowdForFriend(m_profileId));
+    m_heart.setEnabled(FacebookDelegateLayer::getInstance().isHeartAllowedFor(m_profileId));
 }
 
 void FacebookUserNode::sendHeartToFriends() {

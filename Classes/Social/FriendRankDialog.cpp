@@ -54,16 +54,17 @@ void FriendRankDialog::checkAllMsg(bool selected) {
 void FriendRankDialog::sendSelectedMessages() {
     std::vector<std::string> friendIds;
     for (const auto& row : m_rows)
-        if (row->isSelected() && row->isAllowSendLife() && !row->isWaiting())
+        if (row->isSelected() && row->isAllowSendLife())
             friendIds.push_back(row->getProfileID());
     if (friendIds.empty() || m_sending)
         return;
-    const auto record = [friendIds](const auto&) {
-        for (const std::string& id : friendIds)
+    const auto record = [](const std::vector<std::string>& recipients) {
+        for (const std::string& id : recipients)
             recordHeartGiven(id);
     };
-    m_sending = FacebookDelegateLayer::getInstance().send(social::giveHeartsRequest(friendIds),
-                                                          {record, [this](SendOutcome) { onGroupSendFinished(); }});
+    m_sending = FacebookDelegateLayer::getInstance().send(
+        social::giveHeartsRequest(friendIds),
+        {.record = record, .finished = [this](SendOutcome) { onGroupSendFinished(); }, .isOncePerDay = true});
     if (m_sending)
         for (const auto& row : m_rows)
             row->setInGroupSend(std::ranges::count(friendIds, row->getProfileID()) > 0);
@@ -71,11 +72,11 @@ void FriendRankDialog::sendSelectedMessages() {
 
 void FriendRankDialog::onGroupSendFinished() {
     m_sending.end();
-    for (const auto& row : m_rows) {
-        row->setInGroupSend(false);
-        if (!row->isAllowSendLife())
-            row->setSendLifeEnabled(false);
-    }
+    for (const auto& row : m_rows)
+        if (row->isInGroupSend()) {
+            row->setInGroupSend(false);
+            row->updateSendLifeEnabled();
+        }
     checkMessageListView();
 }
 

@@ -1,6 +1,5 @@
 #include "Classes/Social/FriendRankNode.h"
 
-#include "Classes/Player/Context.h"
 #include "Classes/Services/social/FacebookDelegateLayer.h"
 #include "Classes/Social/Photos.h"
 #include "Classes/Widgets/LayoutNode.h"
@@ -51,12 +50,12 @@ bool FriendRankNode::init(FriendRankNodeType type, const SocialUserRef& user, in
 }
 
 void FriendRankNode::showRank(int rank) {
+    get<Label>("rank_lb")->setText(std::to_string(rank));
     const bool hasMedal = rank >= 1 && rank <= kMedalCount;
-    const auto label = get<Label>("rank_lb");
-    label->setText(std::to_string(rank));
-    label->setVisible(!hasMedal);
+    const auto medal = get<Image>("medal");
+    medal->setVisible(hasMedal);
     if (hasMedal)
-        get<Image>("medal")->setPicture(fmt::format("medal{}.png", rank));
+        medal->setPicture(fmt::format("medal{}.png", rank));
 }
 
 void FriendRankNode::setSendLifeEnabled(bool enabled) {
@@ -67,12 +66,17 @@ void FriendRankNode::setSendLifeEnabled(bool enabled) {
 }
 
 bool FriendRankNode::isAllowSendLife() const {
-    return m_type == FriendRankNodeType::Friend && Context::getInstance().isSendHeartAllowdForFriend(m_profileId);
+    return m_type == FriendRankNodeType::Friend && FacebookDelegateLayer::getInstance().isHeartAllowedFor(m_profileId);
+}
+
+void FriendRankNode::updateSendLifeEnabled() {
+    if (!isAllowSendLife())
+        setSendLifeEnabled(false);
 }
 
 void FriendRankNode::sendHeartToFriends() {
     if (m_isSendLifeEnabled && !m_isInGroupSend)
-        m_heart.send(m_profileId, [this] { setSendLifeEnabled(false); });
+        m_heart.send(m_profileId, [this] { updateSendLifeEnabled(); });
 }
 
 void FriendRankNode::updatePhoto(const Picture& photo) {

@@ -19,10 +19,12 @@ public:
     /// Whether the row may take part in a heart request. It does not turn true again by itself.
     bool getSendLifeEnabled() const { return m_isSendLifeEnabled; }
     void setSendLifeEnabled(bool enabled);
-    /// What the once-a-day rule says now.
+    /// Whether the friend may be given a heart now.
     bool isAllowSendLife() const;
-    bool isWaiting() const { return m_heart.isWaiting(); }
+    /// Ends the row's part in heart requests once the friend may have none.
+    void updateSendLifeEnabled();
     /// While the dialog has a heart out to this friend, the row sends none of its own.
+    bool isInGroupSend() const { return m_isInGroupSend; }
     void setInGroupSend(bool included) { m_isInGroupSend = included; }
 
     bool isSelected() const { return m_tick->isVisible(); }

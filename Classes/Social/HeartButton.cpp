@@ -35,21 +35,20 @@ void HeartButton::setEnabled(bool enabled) const {
     m_button->setTouchEnabled(enabled);
 }
 
-void HeartButton::send(const std::string& friendId, std::function<void()> sent) {
+void HeartButton::send(const std::string& friendId, std::function<void()> settled) {
     if (isWaiting())
         return;
-    // This button may have been made while another's heart to the same friend was still out.
-    if (!Context::getInstance().isSendHeartAllowdForFriend(friendId))
-        return sent();
-    m_sending = FacebookDelegateLayer::getInstance().send(
-        social::giveHeartRequest(friendId),
-        {.record = [friendId](const auto& recipients) { recordHeartGiven(friendId, recipients.size()); },
-         .finished =
-             [this, sent = std::move(sent)](SendOutcome outcome) {
-                 setWaiting(false);
-                 if (outcome == SendOutcome::Sent)
-                     sent();
-             }});
+    FacebookDelegateLayer& delegate = FacebookDelegateLayer::getInstance();
+    // A list drawn before another list's heart to this friend went out still shows it bright.
+    if (!delegate.isHeartAllowedFor(friendId))
+        return settled();
+    const auto record = [friendId](const auto& recipients) { recordHeartGiven(friendId, recipients.size()); };
+    const auto finished = [this, settled = std::move(settled)](SendOutcome) {
+        setWaiting(false);
+        settled();
+    };
+    m_sending = delegate.send(social::giveHeartRequest(friendId),
+                              {.record = record, .finished = finished, .isOncePerDay = true});
     if (m_sending)
         setWaiting(true);
 }

@@ -15,8 +15,9 @@ public:
     void setEnabled(bool enabled) const;
     void hide() const { m_button->setVisible(false); }
 
-    /// Does nothing without a connection, or while the last heart is still out.
-    void send(const std::string& friendId, std::function<void()> sent);
+    /// Does nothing without a connection, or while the last heart is still out. `settled` runs once the heart has
+    /// gone out or failed to, or at once when the friend may not have one, so that the owner can look again.
+    void send(const std::string& friendId, std::function<void()> settled);
     bool isWaiting() const { return m_waitingMark->isVisible(); }
 
 private:

@@ -111,6 +111,27 @@ TEST_F(MapSocialTest, PhotosThatCameBeforeTheFriendsLevelsFindTheirPlacesWhenTho
     EXPECT_TRUE(showsPhoto(*frameOf("f2")));
 }
 
+TEST_F(MapSocialTest, AnotherAccountStartsFromItsOwnFriendsAndPhoto) {
+    openWithFriendsAt({3, 3}, 4);
+    ASSERT_EQ(countShown<FriendPhotoNode>(), 2u);
+    network().logOut();
+    settle();
+
+    network().player = {"sam", "Sam Stone", "Sam"};
+    network().friends = {FakeSocialPlugin::makeFriend("ann")};
+    fakeHost().cloud["ann"] = {.profileId = "ann", .passedMax = 2};
+    network().logIn();
+    while (!network().getCurrentUser())
+        robot().stepFrame();
+    EXPECT_EQ(pictureOf("hero_portrait"), "head1.png");
+    settle();
+    fakeHost().answerCloud();
+    EXPECT_NE(pictureOf("hero_portrait"), "head1.png");
+    EXPECT_EQ(countShown<FriendPhotoNode>(), 1u);
+    EXPECT_EQ(sideOf(2, "ann"), "left");
+    EXPECT_EQ(node(3).getFriendPhotoNum(), 0);
+}
+
 TEST_F(MapSocialTest, TheMailboxHoldsOnlyHeartsThatWait) {
     const IncomingRequest heart{.sender = FakeSocialPlugin::makeFriend("ann"),
                                 .data = {{social::kTypeKey, social::kGiveLife}}};

@@ -4,7 +4,10 @@
 #include "Classes/Social/BeatFriendDialog.h"
 #include "Classes/Social/SocialContext.h"
 #include "engine/core/Notifications.h"
+#include "engine/ui/Text.h"
 #include "tests/Play/PlayTest.h"
+
+#include <fmt/core.h>
 
 using namespace engine;
 
@@ -74,19 +77,43 @@ TEST_F(ResultScreensTest, SharingAsksForALoginAndThenPostsOnce) {
     EXPECT_EQ(m_host->eventsNamed("FacebookShare").size(), 1u);
 }
 
-TEST_F(ResultScreensTest, OvertakingAFriendIsCelebratedOnce) {
-    for (const auto& [rankBefore, dialogs] : {std::pair{0, 0u}, {1, 0u}, {2, 1u}}) {
+TEST_F(ResultScreensTest, OvertakingAFriendIsCelebratedOnceAndOnlyWithThatFriend) {
+    std::vector<int> nineAheadThreeBehind(9, 20000);
+    nineAheadThreeBehind.resize(12, 500);
+    const struct {
+        std::vector<int> friends;
+        int rankBefore;
+        std::size_t dialogs;
+    } cases[] = {
+        {{500}, 0, 0},
+        {{500}, 1, 0},
+        {{500}, 2, 1},
+        // Level with the only friend, and so ahead of nobody.
+        {{10000}, 2, 0},
+        // Up from 13 to 10, past friends who are not among the nine shown.
+        {nineAheadThreeBehind, 13, 0},
+    };
+    for (const auto& one : cases) {
+        SCOPED_TRACE(testing::PrintToString(one.friends) + " " + std::to_string(one.rankBefore));
         restart();
         m_social->connect();
-        FacebookDelegateLayer::getInstance().storeFBFriend(m_social->addFriend("ann"));
-        ParseCloudHelper::getInstance().addUserGameData("ann", R"({"totalLevel": "200", "L20": "500"})", false);
+        for (const int score : one.friends) {
+            const std::string id = "f" + std::to_string(m_social->friends.size());
+            FacebookDelegateLayer::getInstance().storeFBFriend(m_social->addFriend(id));
+            ParseCloudHelper::getInstance().addUserGameData(
+                id, fmt::format(R"({{"totalLevel": "200", "L20": "{}"}})", score), false);
+        }
         player().updateMissionHighScores(kLevel - 1, 10000);
-        SocialContext::getInstance().updateMissionRankScoreBeforePlayVec(kLevel, rankBefore, 0);
+        SocialContext::getInstance().updateMissionRankScoreBeforePlayVec(kLevel, one.rankBefore, 0);
         show<MissionCompleteLayer>(100);
         settle();
         notifications().post(social::kBeatInfoReady);
         settle();
-        EXPECT_EQ(robot().findAll<BeatFriendDialog>().size(), dialogs) << rankBefore;
+        const auto dialogs = robot().findAll<BeatFriendDialog>();
+        EXPECT_EQ(dialogs.size(), one.dialogs);
+        if (!dialogs.empty()) {
+            EXPECT_EQ(robot().find<Text>("beattext")->getText(), "You Beat f0");
+        }
         EXPECT_EQ(m_host->uploads.size(), 1u);
     }
 }

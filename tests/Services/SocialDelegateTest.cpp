@@ -153,6 +153,43 @@ TEST_F(SocialDelegateTest, RequestsGoOutOneAtATimeAndEachSenderHearsItsOwnOutcom
     EXPECT_EQ(network().sent.size(), 4u);
 }
 
+TEST_F(SocialDelegateTest, AFriendGetsOneHeartADayFromTheListsHoweverTheyAreQueued) {
+    std::vector<std::string> outcomes;
+    const auto give = [&](std::vector<std::string> ids, bool isOncePerDay) {
+        const auto record = [](const std::vector<std::string>& recipients) {
+            for (const std::string& id : recipients)
+                context().updateSendHeartTimeForFriend(id);
+        };
+        const auto finished = [&outcomes](SendOutcome outcome) {
+            outcomes.emplace_back(outcome == SendOutcome::Sent ? "sent" : "not sent");
+        };
+        return delegate().send(social::giveHeartsRequest(std::move(ids)),
+                               {.record = record, .finished = finished, .isOncePerDay = isOncePerDay});
+    };
+    network().connect();
+    network().holdAnswers();
+    const Subscription asking = delegate().send(social::askForHeartRequest(), {});
+    EXPECT_TRUE(delegate().isHeartAllowedFor("f0"));
+    const Subscription first = give({"f0"}, true);
+    const Subscription group = give({"f0", "f1"}, true);
+    const Subscription again = give({"f0"}, true);
+    // As a heart given back from the mailbox.
+    const Subscription back = give({"f0"}, false);
+    EXPECT_FALSE(delegate().isHeartAllowedFor("f0") || delegate().isHeartAllowedFor("f1"));
+    EXPECT_TRUE(delegate().isHeartAllowedFor("f2"));
+
+    network().releaseAnswers();
+    settle();
+    std::vector<std::vector<std::string>> recipients;
+    for (const SocialRequest& request : network().sent)
+        recipients.push_back(request.recipients);
+    EXPECT_THAT(recipients, ElementsAre(IsEmpty(), ElementsAre("f0"), ElementsAre("f1"), ElementsAre("f0")));
+    EXPECT_THAT(outcomes, ElementsAre("sent", "sent", "not sent", "sent"));
+    EXPECT_FALSE(delegate().isHeartAllowedFor("f1"));
+    wallClock().advance(24 * 60 * 60);
+    EXPECT_TRUE(delegate().isHeartAllowedFor("f1"));
+}
+
 TEST_F(SocialDelegateTest, TheMapHearsOnlyPhotosOfTheRightKindOfUser) {
     network().connect();
     for (const auto& user : {network().getCurrentUser(), network().addFriend("ann")}) {

@@ -1,6 +1,10 @@
 #include "Classes/Social/FriendRankDialog.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/ScrollView.h"
 #include "tests/support/SocialTest.h"
+
+#include <fmt/core.h>
 
 using namespace engine;
 using testing::ElementsAre;
@@ -13,6 +17,11 @@ protected:
     /// The player is second.
     void open(std::size_t friendCount) {
         connectWithFriends(std::vector<int>(friendCount));
+        fill();
+    }
+
+    /// Opens the dialog as the map does, with the friends there are.
+    void fill() {
         m_dialog->showPanel();
         m_dialog->clearFriendsList();
         SocialUsers users = network().friends;
@@ -37,6 +46,20 @@ TEST_F(RankingTest, WithoutFriendsItSaysSoAndSendsNothing) {
     EXPECT_TRUE(robot().find("empty_note"));
     EXPECT_TRUE(network().sent.empty());
     EXPECT_TRUE(m_dialog->isOpen());
+}
+
+TEST_F(RankingTest, EveryRowShowsItsRankAndTheFirstThreeAMedalBesideIt) {
+    open(4);
+    for (int rank = 1; rank <= 5; ++rank) {
+        const auto label = row(rank).get<Label>("rank_lb");
+        EXPECT_TRUE(label->isVisible() && label->getText() == std::to_string(rank)) << rank;
+        const auto medal = row(rank).get<Image>("medal");
+        EXPECT_EQ(medal->isVisible(), rank <= 3) << rank;
+        if (rank <= 3) {
+            EXPECT_EQ(medal->getPictureName(), fmt::format("medal{}.png", rank));
+            EXPECT_FALSE(medal->getBoundingBox().overlaps(label->getBoundingBox())) << rank;
+        }
+    }
 }
 
 TEST_F(RankingTest, OnlyFriendsWhoMayGetAHeartCanBeTicked) {
@@ -92,6 +115,33 @@ TEST_F(RankingTest, NoFriendGetsTwoHeartsFromARowAndAGroupTogether) {
     EXPECT_THAT(network().sent[1].recipients, ElementsAre("f1"));
     EXPECT_FALSE(row(1).isSelected());
     EXPECT_TRUE(m_dialog->isOpen());
+}
+
+TEST_F(RankingTest, AHeartOnItsWayCountsWhenTheRankingOpensAgain) {
+    open(3);
+    network().holdAnswers();
+    robot().tap("selectall_btn");
+    robot().tap(row(4));
+    robot().tap("send_btn");
+    const auto reopen = [this] {
+        robot().tap("close");
+        settle();
+        fill();
+    };
+    reopen();
+    EXPECT_FALSE(row(1).getSendLifeEnabled() || row(3).getSendLifeEnabled());
+    row(1).sendHeartToFriends();
+    robot().tap(*row(4).get("sendheart"));
+
+    reopen();
+    robot().tap("selectall_btn");
+    robot().tap("send_btn");
+    row(4).sendHeartToFriends();
+    network().releaseAnswers();
+    settle();
+    ASSERT_EQ(network().sent.size(), 2u);
+    EXPECT_THAT(network().sent[0].recipients, UnorderedElementsAre("f0", "f1"));
+    EXPECT_THAT(network().sent[1].recipients, ElementsAre("f2"));
 }
 
 } // namespace

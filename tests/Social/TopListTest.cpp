@@ -1,3 +1,4 @@
+#include "Classes/Services/ParseCloudHelper.h"
 #include "Classes/Social/BeatFriendDialog.h"
 #include "Classes/Social/FacebookPanel.h"
 #include "Classes/Social/FacebookUserNode.h"
@@ -129,6 +130,21 @@ TEST_F(TopListTest, ConnectingRanksTheFriendsOnceTheirScoresArrive) {
     EXPECT_EQ(panel->getBeatFriendUser(), nullptr);
 }
 
+TEST_F(TopListTest, NewUserDetailsKeepTheCellsUntilTheFriendListAnswersUnlessAnotherAccountCame) {
+    connectWithFriends({3, 2});
+    const auto panel = showPanel(1);
+    wallClock().advance(4 * 60 * 60);
+    for (const auto& [player, pages] : {std::pair{"me", "f0 f1 me |||"}, {"sam", "sam |||"}}) {
+        network().player.profileId = player;
+        network().fetchUserDetails();
+        robot().stepFrame();
+        EXPECT_EQ(pagesOf(*panel), pages);
+    }
+    settle();
+    fakeHost().answerCloud();
+    EXPECT_EQ(pagesOf(*panel), "f0 f1 sam |||");
+}
+
 TEST_F(TopListTest, TwelveFriendsFillThreePagesThatSwipe) {
     connectWithFriends(kTwelveScores);
     const auto panel = showPanel(85);
@@ -176,6 +192,23 @@ TEST_F(TopListTest, AHeartCountsOnlyWhenItWasSentAndThenForADay) {
         notifications().post(social::kFriendsDetail);
         EXPECT_EQ(heartOf("f0")->isBright(), isNextDay);
     }
+}
+
+TEST_F(TopListTest, AHeartOnItsWayDimsItsFriendWhenTheListIsRedrawn) {
+    connectWithFriends({3, 2});
+    showPanel(1);
+    network().holdAnswers();
+    robot().tap(*heartOf("f0"));
+    for (const auto redraw : {social::kFriendsDetail, kCloudFriendDataNotification}) {
+        notifications().post(redraw);
+        EXPECT_FALSE(heartOf("f0")->isBright() || heartOf("f0")->isTouchEnabled()) << redraw;
+        EXPECT_TRUE(heartOf("f1")->isTouchEnabled()) << redraw;
+        cellOf("f0")->sendHeartToFriends();
+    }
+    network().releaseAnswers();
+    settle();
+    EXPECT_EQ(network().sent.size(), 1u);
+    EXPECT_EQ(fakeHost().eventsNamed("SendHeart").size(), 1u);
 }
 
 TEST_F(TopListTest, AHeartIsRecordedThoughItsPanelHasGone) {

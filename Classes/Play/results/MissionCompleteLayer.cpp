@@ -76,6 +76,9 @@ void MissionCompleteLayer::checkIfOvertookFriends() {
         log::info("排名并未上升!newRank={}, oldRank ={}", topList.getMyRank(), oldRank);
         return;
     }
+    // Drawing level, or passing friends below the nine shown, overtakes nobody whom the dialog could show.
+    if (!topList.getBeatFriendUser())
+        return;
     const auto dialog = BeatFriendDialog::create();
     dialog->updateMyInfo(socialPlugin().getCurrentUser(), topList.getMyScore(), topList.getMyRank());
     dialog->updateFriendInfo(topList.getBeatFriendUser(), topList.getBeatFriendScore(), topList.getBeatFriendRank());

@@ -47,6 +47,10 @@ bool FacebookDelegateLayer::isNeedFetchFBFriends() const {
     return m_fbFriendsVec.empty() || wallClock().seconds() - m_lastFriendStoreTime >= kFriendListLifetime;
 }
 
+bool FacebookDelegateLayer::isHeartAllowedFor(std::string_view friendId) const {
+    return Context::getInstance().isSendHeartAllowdForFriend(friendId) && !m_requests.isHeartOutFor(friendId);
+}
+
 void FacebookDelegateLayer::storeFBFriend(const SocialUserRef& user) {
     if (!user)
         return;

@@ -26,6 +26,8 @@ public:
     engine::Subscription send(SocialRequest request, SendHandlers handlers) {
         return m_requests.send(std::move(request), std::move(handlers));
     }
+    /// Whether a friend may be given a heart now: none in the last day, and none waiting or out. Every list asks this.
+    bool isHeartAllowedFor(std::string_view friendId) const;
     /// Whom the last successful request reached.
     const std::vector<std::string>& getRequestRecipients() const { return m_requestRecipients; }
 

@@ -1,13 +1,18 @@
 #include "Classes/Services/social/RequestQueue.h"
 
+#include "Classes/Player/Context.h"
+#include "Classes/Services/social/SocialRequests.h"
+
+#include <algorithm>
+
 using namespace engine;
 
 Subscription RequestQueue::send(SocialRequest request, SendHandlers handlers) {
     if (!socialPlugin().isConnected())
         return {};
     auto finished = std::make_shared<decltype(handlers.finished)>(std::move(handlers.finished));
-    m_entries.push_back(
-        {std::move(request), socialPlugin().getCurrentUser()->profileId, std::move(handlers.record), finished});
+    m_entries.push_back({std::move(request), socialPlugin().getCurrentUser()->profileId, std::move(handlers.record),
+                         finished, handlers.isOncePerDay});
     sendNext();
     return Subscription(std::move(finished));
 }
@@ -19,23 +24,43 @@ void RequestQueue::finish(SendOutcome outcome, const std::vector<std::string>& r
     sendNext();
 }
 
+bool RequestQueue::isHeartOutFor(std::string_view friendId) const {
+    return std::ranges::any_of(m_entries, [friendId](const Entry& entry) {
+        return social::givesHearts(entry.request) &&
+               std::ranges::find(entry.request.recipients, friendId) != entry.request.recipients.end();
+    });
+}
+
 void RequestQueue::sendNext() {
-    SocialPlugin& plugin = socialPlugin();
     while (!m_isFirstOut && !m_entries.empty()) {
-        // Whoever queued the request may have logged out since.
-        m_isFirstOut = plugin.isConnected() && plugin.getCurrentUser()->profileId == m_entries.front().senderId;
+        m_isFirstOut = prepareFirst();
         if (m_isFirstOut)
-            plugin.sendRequest(m_entries.front().request);
+            socialPlugin().sendRequest(m_entries.front().request);
         else
             settleFirst(SendOutcome::Cancelled, {});
     }
 }
 
+bool RequestQueue::prepareFirst() {
+    const SocialPlugin& plugin = socialPlugin();
+    Entry& first = m_entries.front();
+    // Whoever queued the request may have logged out since.
+    if (!plugin.isConnected() || plugin.getCurrentUser()->profileId != first.senderId)
+        return false;
+    if (!first.isOncePerDay)
+        return true;
+    std::erase_if(first.request.recipients, [](const std::string& friendId) {
+        return !Context::getInstance().isSendHeartAllowdForFriend(friendId);
+    });
+    return !first.request.recipients.empty();
+}
+
 void RequestQueue::settleFirst(SendOutcome outcome, const std::vector<std::string>& recipients) {
     const Entry entry = std::move(m_entries.front());
     m_entries.pop_front();
+    const std::vector<std::string>& named = entry.request.recipients;
     if (outcome == SendOutcome::Sent && entry.record)
-        entry.record(recipients);
+        entry.record(named.empty() ? recipients : named);
     if (const auto finished = entry.finished.lock(); finished && *finished)
         (*finished)(outcome);
 }

@@ -43,6 +43,11 @@ SocialRequest inviteRequest() {
     return {.type = SocialRequestType::Invite, .message = "I'm playing Quillbrook Puzzle Match 3 Game!Challenging me!"};
 }
 
+bool givesHearts(const SocialRequest& request) {
+    const auto type = request.data.find(kTypeKey);
+    return request.type == SocialRequestType::Heart && type != request.data.end() && type->second == kGiveLife;
+}
+
 std::vector<IncomingRequest> getMailboxRequests() {
     if (!socialPlugin().isConnected())
         return {};

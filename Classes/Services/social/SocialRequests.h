@@ -16,6 +16,9 @@ SocialRequest giveHeartsRequest(std::vector<std::string> friendIds);
 SocialRequest challengeRequest(const std::string& friendId, int levelId);
 SocialRequest inviteRequest();
 
+/// Whether the request gives its recipients a heart each.
+bool givesHearts(const SocialRequest& request);
+
 /// The incoming requests that the mailbox lists and its badge counts; none while the player is not connected.
 std::vector<IncomingRequest> getMailboxRequests();
 
