@@ -18,7 +18,6 @@ struct BoardTuning {
     Squash lineSwapSquash;
     Squash boosterSwapSquash;
     bool showsSwapRing = true;
-    bool hintSwitchClearsHint = true;
 
     // Neighbours of a chain.
     bool pollutedChainsTouchNeighbours = false;

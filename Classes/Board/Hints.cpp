@@ -48,8 +48,7 @@ void Hints::clearHint() {
 
 void Hints::setIsHintEnabled(bool isEnabled) {
     m_isEnabled = isEnabled;
-    if (tuning().hintSwitchClearsHint)
-        clearHint();
+    clearHint();
 }
 
 void Hints::forget(const UnitSprite& unit) {

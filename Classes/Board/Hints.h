@@ -19,7 +19,10 @@ public:
     bool getIsHintShowing() const { return !m_hintedUnits.empty(); }
     const UnitList& getHintedUnits() const { return m_hintedUnits; }
     bool getIsHintEnabled() const { return m_isEnabled; }
+    /// Clears the hint too.
     void setIsHintEnabled(bool isEnabled);
+    /// A hint that is showing stays.
+    void setHintEnabled(bool isEnabled) { m_isEnabled = isEnabled; }
     /// Ends the hint if this piece, which is leaving, is part of it.
     void forget(const UnitSprite& unit);
 

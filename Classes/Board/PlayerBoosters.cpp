@@ -6,6 +6,7 @@
 #include "Classes/Board/Effects.h"
 #include "Classes/Board/Hints.h"
 #include "Classes/Board/Pieces.h"
+#include "Classes/Board/Removal.h"
 #include "Classes/Board/rules/Predicates.h"
 #include "Classes/Mission/Mission.h"
 #include "Classes/Services/StatHelper.h"
@@ -141,7 +142,12 @@ void PlayerBoosters::swingHammer(const Ref<IAPBooster>& booster, Cell cell) {
 void PlayerBoosters::iapBoosterAnimationEvent(IAPBooster& hammer, Cell cell) {
     hammer.useBoosterCount();
     rooms().hits->clear();
-    rooms().hits->strike({.hits = {cell}}, ChainPerPiece);
+    rooms().hits->record({cell}, ChainPerPiece);
+    removeHammeredUnit();
+}
+
+void PlayerBoosters::removeHammeredUnit() {
+    rooms().removal->removeUnits();
 }
 
 void PlayerBoosters::giveBonus(int bonus) {

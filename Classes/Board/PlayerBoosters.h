@@ -19,6 +19,10 @@ public:
     /// The booster's effect is over; for the bonus rewarder, its effect on one piece.
     virtual void useSelectedIAPBoosterEndCallBack();
 
+protected:
+    /// Starts the cycle that takes the hammer's piece, which is recorded by now.
+    virtual void removeHammeredUnit();
+
 private:
     /// Empty when no piece on the board may be replaced.
     std::optional<Cell> drawFreeCell() const;

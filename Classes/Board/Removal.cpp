@@ -57,6 +57,18 @@ void playEraseSound(int color) {
 } // namespace
 
 void Removal::removeUnits() {
+    beginCycle();
+    log::info("removeUnits: {} units worth {}", cycle().unitTotal, cycle().collectTotal);
+    processPollutedEliminateUnits();
+}
+
+void Removal::processEliminateInfoAfterPollute(std::string_view reason) {
+    beginCycle();
+    log::info("processEliminateInfoAfterPollute {}", reason);
+    processEliminateInfoAfterPollute();
+}
+
+void Removal::beginCycle() {
     updateStateForRemoveUnits(true);
     auto& pending = cycle().pending;
     for (const auto& chain : cycle().chains) {
@@ -69,11 +81,8 @@ void Removal::removeUnits() {
     pending.m_willImpactStoneNum = static_cast<int>(cycle().impactedStones.size());
     pending.m_willImpactDonutNum = static_cast<int>(cycle().impactedDonuts.size());
     cycle().setIsCollectedUnitOverLimit(pending.ordinaryUnits > kManyUnits);
-    log::info("removeUnits: {} units worth {}", cycle().unitTotal, cycle().collectTotal);
-
     m_stepsToCome = 1;
     m_isEndTestDue = cycle().chains.empty();
-    processPollutedEliminateUnits();
 }
 
 void Removal::checkEliminatingState() {

@@ -8,16 +8,22 @@
 
 #include "Classes/Board/Room.h"
 
+#include <string_view>
+
 class Removal : public Room {
 public:
     using Room::Room;
 
     /// Starts a cycle for the recorded chains and the impacted special pieces. It ends even if there are none.
     void removeUnits();
+    /// Starts a cycle that has no chains, and so nothing to spoil, at its second step. The reason goes to the log.
+    void processEliminateInfoAfterPollute(std::string_view reason);
     /// To be called whenever a pending counter has been lowered.
     void checkEliminatingState();
 
 private:
+    /// Counts what the cycle will remove and what it must wait for.
+    void beginCycle();
     void updateStateForRemoveUnits(bool isOn);
     void processPollutedEliminateUnits();
     /// One piece has been spoilt.

@@ -8,8 +8,8 @@ class SuperTime : public Room {
 public:
     using Room::Room;
 
-    void updateStateForSuperTime(bool isOn);
-    void beginProcessSuperTime(int movesLeft);
+    virtual void updateStateForSuperTime(bool isOn);
+    virtual void beginProcessSuperTime(int movesLeft);
     /// Called when any removal cycle has ended, in super time or not.
     virtual void onCycleEnded();
 

@@ -10,6 +10,18 @@ using namespace engine;
 
 namespace {
 
+/// A change of a piece's mood, and the count of those that the ground waits for.
+struct MoodChange {
+    std::string_view movement;
+    bool isPolluted;
+    int BoosterImpactStateObj::*pending;
+};
+
+constexpr MoodChange kMoodChanges[] = {
+    {"pollute", true, &BoosterImpactStateObj::pollutions},
+    {"unpollute", false, &BoosterImpactStateObj::unpollutions},
+};
+
 BoardTuning makeTuning() {
     BoardTuning tuning;
     tuning.hasDonuts = false;
@@ -17,7 +29,6 @@ BoardTuning makeTuning() {
 
     tuning.lineSwapSquash = {0.06f, 0.1f, 0.11f};
     tuning.showsSwapRing = false;
-    tuning.hintSwitchClearsHint = false;
 
     tuning.pollutedChainsTouchNeighbours = true;
     tuning.iceShieldsSpecialUnits = false;
@@ -78,6 +89,21 @@ void Matrix::lendGrassNumbers() {
 
 bool Matrix::getHintEnabled() const {
     return rooms().hints->getIsHintEnabled();
+}
+
+void Matrix::setHintEnabled(bool isEnabled) {
+    rooms().hints->setHintEnabled(isEnabled);
+}
+
+void Matrix::boosterUnitAfterSwapEvent(Armature& animation, MovementEvent event, const std::string& movement,
+                                       UnitSprite& unit) {
+    const auto* change =
+        std::ranges::find_if(kMoodChanges, [&](const MoodChange& known) { return known.movement == movement; });
+    if (event != MovementEvent::Complete || change == std::end(kMoodChanges))
+        return;
+    animation.setVisible(false);
+    unit.setPolluteState(change->isPolluted);
+    --(rooms().state.ground.*change->pending);
 }
 
 bool Matrix::isAnimationing() const {

@@ -6,6 +6,7 @@
 
 #include "Classes/Board/Board.h"
 #include "Classes/Matrix/MatrixMarks.h"
+#include "engine/scene/Armature.h"
 
 class Matrix : public Board {
 public:
@@ -20,8 +21,12 @@ public:
     int swapUnits(const engine::Ref<UnitSprite>& picked, const engine::Ref<UnitSprite>& target) override;
 
     bool getHintEnabled() const;
-    /// A hint that is showing stays.
-    void setHintEnabled(bool isEnabled) { setIsHintEnabled(isEnabled); }
+    /// Unlike setIsHintEnabled, leaves a hint that is showing.
+    void setHintEnabled(bool isEnabled);
+
+    /// Ends a piece's change of mood: its look, and the count that the ground waits for. Nothing binds it.
+    void boosterUnitAfterSwapEvent(engine::Armature& animation, engine::MovementEvent event,
+                                   const std::string& movement, UnitSprite& unit);
 
     bool isAnimationing() const;
     bool isMatrixReadyForSwap() const;

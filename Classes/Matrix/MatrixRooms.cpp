@@ -1,6 +1,7 @@
 #include "Classes/Matrix/MatrixRooms.h"
 
 #include "Classes/Board/Pieces.h"
+#include "Classes/Board/Removal.h"
 #include "Classes/Board/rules/Chains.h"
 #include "Classes/Units/SpecialUnits.h"
 
@@ -40,6 +41,28 @@ void MatrixReshuffle::rebuildMatrix() {
 void MatrixPlayerBoosters::useSelectedIAPBoosterEndCallBack() {
     PlayerBoosters::useSelectedIAPBoosterEndCallBack();
     m_marks.isGrassCheckDue = true;
+}
+
+void MatrixPlayerBoosters::removeHammeredUnit() {
+    if (cycle().chains.empty())
+        rooms().removal->processEliminateInfoAfterPollute("useshovelbooster");
+    else
+        PlayerBoosters::removeHammeredUnit();
+}
+
+void MatrixSuperTime::updateStateForSuperTime(bool isOn) {
+    if (isOn) {
+        // The turn's flag and the begun flag are set again at once.
+        state().superTime.setIsEliminateSuperUnits(false);
+        state().superTime.setIsEliminatingBooster(false);
+    }
+    SuperTime::updateStateForSuperTime(isOn);
+}
+
+void MatrixSuperTime::beginProcessSuperTime(int movesLeft) {
+    state().superTime.stepUnits.clear();
+    state().superTime.setIsEnterSuperTimePhase(true);
+    SuperTime::beginProcessSuperTime(movesLeft);
 }
 
 void MatrixSuperTime::onCycleEnded() {

@@ -44,6 +44,10 @@ public:
     using Marking::Marking;
 
     void useSelectedIAPBoosterEndCallBack() override;
+
+private:
+    /// A special piece alone needs no step for polluted chains.
+    void removeHammeredUnit() override;
 };
 
 /// One turn fires all the leftover boosters and then goes on to its line pieces.
@@ -51,6 +55,9 @@ class MatrixSuperTime : public Marking<SuperTime> {
 public:
     using Marking::Marking;
 
+    /// Each turn starts afresh, whatever the last one left behind.
+    void updateStateForSuperTime(bool isOn) override;
+    void beginProcessSuperTime(int movesLeft) override;
     void onCycleEnded() override;
 
 private:

@@ -32,6 +32,8 @@ struct TextStyle {
     int outline = 0;
     Color color;
     Color outlineColor = Color::black();
+    /// Draws the characters that `font` lacks; none when empty.
+    std::string fallbackFont = {};
 };
 
 class Graphics {

@@ -51,6 +51,8 @@ Result<std::shared_ptr<const Texture>> NullGraphics::renderText(const std::strin
     constexpr Vec2 kTypicalGlyph{0.6f, 1.4f};
     if (const auto font = files().find(style.font); !font)
         return Error{font.error()};
+    if (const auto fallback = files().find(style.fallbackFont); !fallback && !style.fallbackFont.empty())
+        return Error{fallback.error()};
     const Vec2 glyph = kTypicalGlyph * static_cast<float>(style.fontSize);
     return blankTexture({glyph.x * static_cast<float>(decodeUtf8(text).size()), glyph.y});
 }

@@ -131,8 +131,12 @@ Ref<Widget> buildLabel(const Description& from) {
 // The common key "color" tints a text, so its glyphs stay white.
 template <class T>
 Ref<T> buildText(const Description& from) {
-    const TextStyle style{from.text("font"), from.whole("fontSize", 24), from.whole("outline"), Color{},
-                          from.reader.color(from.json["outlineColor"], Color::black())};
+    const TextStyle style{from.text("font"),
+                          from.whole("fontSize", 24),
+                          from.whole("outline"),
+                          Color{},
+                          from.reader.color(from.json["outlineColor"], Color::black()),
+                          from.text("fallback")};
     auto text = make<T>("", style);
     text->setFitSize(from.reader.size(from.json["fit"]));
     text->setText(from.text("text"));
@@ -179,8 +183,8 @@ constexpr std::array<Kind, 11> kKinds{{
     {"panel", "size background clip", asWidget<buildPanel<Panel>>},
     {"button", "size picture pressedPicture dimPicture bright text font textScale textOffset", buildButton},
     {"label", "text font align wrap fit", buildLabel},
-    {"text", "text font fontSize outline outlineColor fit", asWidget<buildText<Text>>},
-    {"field", "text font fontSize outline outlineColor fit placeholder maxLength", buildField},
+    {"text", "text font fallback fontSize outline outlineColor fit", asWidget<buildText<Text>>},
+    {"field", "text font fallback fontSize outline outlineColor fit placeholder maxLength", buildField},
     {"checkbox", "size picture tickPicture selected", buildCheckBox},
     {"slider", "size picture fillPicture percent", buildSlider},
     {"scroll", "size background clip innerHeight", buildScrollView},

@@ -23,7 +23,7 @@ constexpr const char* kFriends[] = {"さくら",
                                     "Priya",
                                     "kit-99",
                                     "Дмитрий",
-                                    "Oluwaseun",
+                                    "Ελευθερία",
                                     "Mo"};
 
 /// Writes friends straight into the network, each with some progress and a letter for the player.

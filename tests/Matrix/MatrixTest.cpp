@@ -5,6 +5,7 @@
 #include "Classes/Matrix/MatrixRefill.h"
 #include "Classes/Sound/SoundNames.h"
 #include "Classes/Units/SpecialUnits.h"
+#include "engine/core/Log.h"
 #include "engine/ui/Label.h"
 #include "tests/support/RandomPlay.h"
 
@@ -19,6 +20,8 @@ constexpr int kRed = 1;
 class EarlierBoard : public RandomPlay {
 protected:
     EarlierBoard() { m_makeBoard = Matrix::createForLevel; }
+
+    Matrix& matrix() { return static_cast<Matrix&>(board()); }
 };
 
 TEST_F(EarlierBoard, ComesToASoundRestAfterEveryMove) {
@@ -94,11 +97,65 @@ TEST_F(EarlierBoard, LendsGrassNumbersOnlyAtTheStartAndAfterAMove) {
     EXPECT_EQ(onGrass->getUnitNum(), 5);
 }
 
-TEST_F(EarlierBoard, LeavesAShownHintWhenHintsAreSwitchedOff) {
-    start("R R G R");
-    ASSERT_TRUE(board().showHint());
-    board().setIsHintEnabled(false);
-    EXPECT_TRUE(board().getIsHintShowing());
+TEST_F(EarlierBoard, ClearsAShownHintWhenTheBoardsSwitchTurnsHintsOffButNotThroughItsAccessor) {
+    for (const bool isAccessor : {false, true}) {
+        start("R R G R");
+        ASSERT_TRUE(board().showHint());
+        if (isAccessor)
+            matrix().setHintEnabled(false);
+        else
+            board().setIsHintEnabled(false);
+        EXPECT_FALSE(matrix().getHintEnabled());
+        EXPECT_EQ(board().getIsHintShowing(), isAccessor) << isAccessor;
+    }
+}
+
+TEST_F(EarlierBoard, EndsAChangeOfMoodThatNothingBinds) {
+    start("R G");
+    UnitSprite& piece = *unit({0, 0});
+    Armature& animation = *piece.getSpriteArmature();
+    state().ground = {.pollutions = 1, .unpollutions = 1};
+    const auto end = [&](MovementEvent event, const char* movement) {
+        animation.setVisible(true);
+        matrix().boosterUnitAfterSwapEvent(animation, event, movement, piece);
+    };
+
+    end(MovementEvent::Complete, "pollute");
+    EXPECT_FALSE(animation.isVisible());
+    EXPECT_TRUE(piece.getIsEarthPolluted());
+    EXPECT_TRUE(state().ground.isPolluteEnd());
+    EXPECT_FALSE(state().ground.isUnPolluteEnd());
+
+    end(MovementEvent::Start, "unpollute");
+    end(MovementEvent::Complete, "normal");
+    EXPECT_TRUE(animation.isVisible());
+    EXPECT_TRUE(piece.getIsEarthPolluted());
+    EXPECT_FALSE(state().ground.isUnPolluteEnd());
+
+    end(MovementEvent::Complete, "unpollute");
+    EXPECT_FALSE(piece.getIsEarthPolluted());
+    EXPECT_TRUE(state().ground.isPolluteAndUnPollutedEnd());
+}
+
+// A special piece makes no chain, so the cycle starts after the step for polluted chains.
+TEST_F(EarlierBoard, HammersASpecialPieceWithoutTheStepForPollutedChains) {
+    for (const bool isEarlier : {false, true}) {
+        m_makeBoard = isEarlier ? Matrix::createForLevel : BoardFactory(MatrixBoard::create);
+        start("R S G");
+        Context::getInstance().updatePropsPurchased(BuyItemType::HandHammer, 1);
+        std::string lines;
+        log::setSink([&](log::Level, std::string_view line) { lines.append(line).append("\n"); });
+        log::setVerbose(true);
+        useFooterBooster(BuyItemType::HandHammer, unit({0, 1}));
+        const auto ended = reaches([this] { return !board().getCurrentUsedIAPBooster(); });
+        log::setVerbose(false);
+        log::setSink({});
+        ASSERT_TRUE(ended);
+        EXPECT_EQ(picture(), "R _ G\n");
+        EXPECT_EQ(lines.find("processEliminateInfoAfterPollute useshovelbooster") != std::string::npos, isEarlier);
+        EXPECT_EQ(lines.find("removeUnits:") != std::string::npos, !isEarlier);
+        EXPECT_TRUE(settle());
+    }
 }
 
 TEST_F(EarlierBoard, HasBucketsThatLeaveChocolateAloneAndMakeDoWithFewPieces) {
@@ -188,6 +245,30 @@ TEST_F(EarlierBoard, SpendsItsLeftoverBoostersAndItsFirstMovesInOneTurn) {
     EXPECT_TRUE(settle());
     EXPECT_EQ(stand().superTimeTurns, 1);
     EXPECT_FALSE(board().isMatrixReadyForSelect());
+}
+
+TEST_F(EarlierBoard, StartsEachTurnOfSuperTimeAfresh) {
+    for (const bool isEarlier : {false, true}) {
+        m_makeBoard = isEarlier ? Matrix::createForLevel : BoardFactory(MatrixBoard::create);
+        start("* R G B Y P");
+        auto& turn = state().superTime;
+        turn.setIsEliminateSuperUnits(true);
+        turn.setIsEliminatingBooster(true);
+        turn.stepUnits = {unit({0, 1})};
+        board().updateStateForSuperTime(true);
+        EXPECT_EQ(turn.getIsEliminateSuperUnits(), !isEarlier);
+        EXPECT_EQ(turn.getIsEliminatingBooster(), !isEarlier);
+        EXPECT_TRUE(turn.getIsInSuperTimeEliminatePhase());
+        EXPECT_TRUE(turn.getIsEnterSuperTimePhase());
+
+        // The turn fires the bomb, and so has no pieces of its own.
+        board().beginProcessSuperTime(3);
+        EXPECT_EQ(turn.stepUnits.empty(), isEarlier);
+        turn.setIsEliminateSuperUnits(false);
+        turn.setIsEliminatingBooster(false);
+        turn.stepUnits.clear();
+        EXPECT_TRUE(settle());
+    }
 }
 
 TEST_F(EarlierBoard, CanFireEveryLeftoverBoosterAtOnce) {

@@ -91,14 +91,35 @@ TEST_F(RenderingTest, ClipsToAStencilAboveItsThreshold) {
 }
 
 TEST_F(RenderingTest, DrawsBothKindsOfTextInsideTheirBoxes) {
-    const std::vector<Ref<Node>> texts{Label::create("Quill", "fonts/title.fnt"),
-                                       Text::create("Zoë 川", {"fonts/names.otf", 40, 2, kWhite, kRed})};
+    const std::vector<Ref<Node>> texts{
+        Label::create("Quill", "fonts/title.fnt"),
+        Text::create("Zoë 川 Жанна", {"fonts/names.otf", 40, 2, kWhite, kRed, "fonts/names_fallback.ttf"})};
     for (const auto& text : texts) {
         stage(text)->setPosition({300, 100});
         const auto [inside, outside] = countInk(*text);
         EXPECT_GT(inside, 500);
         EXPECT_EQ(outside, 0);
         text->removeFromParent();
+    }
+}
+
+TEST_F(RenderingTest, DrawsTheLettersThatAFaceLacksFromItsFallback) {
+    const auto drawn = [this](std::string_view text, const TextStyle& style) {
+        const auto node = stage(Text::create(text, style));
+        node->setPosition({300, 100});
+        auto pixels = capture().colors;
+        node->removeFromParent();
+        return pixels;
+    };
+    const TextStyle alone{"fonts/names.otf", 40, 2, kWhite, kRed};
+    TextStyle withFallback = alone;
+    withFallback.fallbackFont = "fonts/names_fallback.ttf";
+    TextStyle fallback = alone;
+    fallback.font = withFallback.fallbackFont;
+    // Alone, the main face would draw a box for each letter of these. It has the breve that this й is written with.
+    for (const std::string_view name : {"Жанна", "Ἀθηνᾶ", "Андреи\u0306"}) {
+        EXPECT_TRUE(drawn(name, withFallback) == drawn(name, fallback)) << name;
+        EXPECT_FALSE(drawn(name, alone) == drawn(name, fallback)) << name;
     }
 }
 
