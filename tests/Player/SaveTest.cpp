@@ -113,6 +113,19 @@ TEST_F(SaveTest, DamageStopsLoadingAndKeepsWhatCameBefore) {
         EXPECT_EQ(player().getPropCount(BuyItemType::HandHammer), hammers) << text;
         EXPECT_EQ(player().getLives(), 3) << "no lives are regained from a damaged record";
     }
+    // The last life change it names, long ago, cannot be trusted: the wait for the next life begins at the load.
+    EXPECT_EQ(player().getLifeCountTimerStr(), "15 : 00");
+    player().countDownLifeTimer();
+    EXPECT_EQ(player().getLives(), 3);
+    wait(Context::kSecondsPerLife - 1);
+    player().Save();
+    restart();
+    player().countDownLifeTimer();
+    EXPECT_EQ(player().getLives(), 3);
+    wait(1);
+    player().countDownLifeTimer();
+    EXPECT_EQ(player().getLives(), 4);
+
     launchWith("3 0 0 40 9999");
     EXPECT_EQ(player().getPassedMaxMission(), 0);
 }
