@@ -130,6 +130,14 @@ TEST_F(SaveTest, DamageStopsLoadingAndKeepsWhatCameBefore) {
     EXPECT_EQ(player().getPassedMaxMission(), 0);
 }
 
+TEST_F(SaveTest, AnyFlagThatIsNotZeroIsTrue) {
+    launchWith("3 11 12 40 25 1 2 -1 13" + kLevelTables + kOwned + kItemTables + " 1 2 1 30 1");
+    EXPECT_TRUE(player().getIsAdFreeTipAllowed());
+    EXPECT_TRUE(player().getIsFBAccountCollected());
+    EXPECT_EQ(player().getPropCount(BuyItemType::HandHammer), 9) << "loading went on past the flags";
+    EXPECT_EQ(player().getGuideShow(30), 1);
+}
+
 TEST_F(SaveTest, EachChangeIsSavedByItself) {
     const std::pair<void (*)(), bool (*)()> changesAndChecks[] = {
         {[] { player().addGoldCoin(7); }, [] { return player().getGoldCoin() == 7; }},
