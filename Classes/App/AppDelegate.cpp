@@ -14,9 +14,14 @@
 #include "Classes/Sound/SoundHelper.h"
 #include "Classes/Widgets/EffectHelper.h"
 #include "engine/core/Files.h"
+#include "engine/core/KeyValueStore.h"
 #include "engine/core/Log.h"
 #include "engine/core/WallClock.h"
 #include "engine/scene/Director.h"
+#include "engine/ui/MessageBox.h"
+
+#include <algorithm>
+#include <utility>
 
 using namespace engine;
 
@@ -41,6 +46,23 @@ void setKeys() {
     vask::CDes32::setKeyDevice(BuildKeys::kScramblerDevice);
 }
 
+using FaultReason = std::pair<StoreFault, std::string_view>;
+constexpr FaultReason kFaultReasons[] = {
+    {StoreFault::DiskFull, "the disk is full"},
+    {StoreFault::ReadOnly, "the save folder is read-only"},
+    {StoreFault::Other, "the disk cannot be written"},
+};
+
+/// Once in a run is enough: the store tries again at each save, and the player has heard what to put right.
+void warnOnceWhenSavesFail() {
+    store().setFaultHandler([isWarned = false](StoreFault fault) mutable {
+        if (std::exchange(isWarned, true))
+            return;
+        const std::string_view reason = std::ranges::find(kFaultReasons, fault, &FaultReason::first)->second;
+        showMessageBox(fmt::format("Your progress can't be saved: {}.", reason), "Alert");
+    });
+}
+
 template <class... Singletons>
 void createInOrder() {
     (Singletons::getInstance(), ...);
@@ -57,7 +79,8 @@ void countLaunch() {
 
 bool AppDelegate::applicationDidFinishLaunching() {
     setUpView();
-    setKeys(); // before Context, which unscrambles the saved state as it is created
+    setKeys();               // before Context, which unscrambles the saved state as it is created
+    warnOnceWhenSavesFail(); // before Context too, which may save as it is created
     createInOrder<Context, PurchaseHelper, SoundHelper, EffectHelper, StatHelper, FlurryHelper, ParseCloudHelper,
                   FacebookDelegateLayer, SocialContext>();
     provide<Navigator>(std::make_unique<SceneNavigator>());

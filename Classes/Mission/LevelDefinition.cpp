@@ -12,6 +12,10 @@ using namespace engine;
 namespace {
 
 constexpr int kSize = LevelDefinition::kBoardSize;
+constexpr std::string_view kGridShape = "have 8 rows of 8";
+/// A boss's extra damage for each hit. The strongest boss has a few hundred points, and within this no play can add
+/// the damage up past what an int holds.
+constexpr int kMostBossDamage = 1000;
 
 constexpr std::pair<std::string_view, MissionMode> kModeNames[] = {{"Classic", MissionMode::Classic},
                                                                    {"KillBoss", MissionMode::KillBoss},
@@ -29,7 +33,8 @@ public:
     explicit LevelReader(const Json& file) : m_file(file) {}
 
     LevelDefinition read() {
-        if (m_file.has("tileMap"))
+        // Without its cells a level would be a board of holes.
+        if (expect(m_file.has("tileMap"), "tileMap", kGridShape))
             m_level.tileMap = readGrid("tileMap");
         if (!m_file["spritesMap"].items().empty())
             m_level.spritesMap = readGrid("spritesMap");
@@ -76,7 +81,7 @@ private:
         for (int row = 0; row < kSize; ++row) {
             // The file shows the board as the player sees it, top row first.
             const Json& line = m_file[key].at(kSize - 1 - row);
-            if (expect(line.items().size() >= kSize, key, "have 8 rows of 8"))
+            if (expect(line.items().size() >= kSize, key, kGridShape))
                 for (int col = 0; col < kSize; ++col)
                     grid[row][col] = toInteger(line.at(col), key);
         }
@@ -110,8 +115,12 @@ private:
     void readBossSettings() {
         constexpr std::string_view key = "gameModeConfig";
         for (const Json& pair : readList(key))
-            if (expect(pair.items().size() == 2 && pair.at(0).isString(), key, "hold pairs of name and value"))
-                m_level.gameModeConfig[pair.at(0).asString()] = toInteger(pair.at(1), key);
+            if (expect(pair.items().size() == 2 && pair.at(0).isString(), key, "hold pairs of name and value")) {
+                const int damage = toInteger(pair.at(1), key);
+                expect(0 <= damage && damage <= kMostBossDamage, key,
+                       fmt::format("hold values from 0 to {}", kMostBossDamage));
+                m_level.gameModeConfig[pair.at(0).asString()] = damage;
+            }
     }
 
     const Json& m_file;

@@ -33,12 +33,15 @@ constexpr bool isBuyItemType(BuyItemType type) {
     return 0 <= toIndex(type) && toIndex(type) < kBuyItemTypeCount;
 }
 
-/// A table with an entry for each item: `g_buyItemNameArray[BuyItemType::Boom]`.
+/// A table with an entry for each item: `g_buyItemNameArray[BuyItemType::Boom]`. A type that names no item reads as
+/// empty or 0.
 template <class T, std::size_t Size = kBuyItemTypeCount>
 struct ItemTable {
     std::array<T, Size> entries;
 
-    constexpr const T& operator[](BuyItemType type) const { return entries[toIndex(type)]; }
+    constexpr T operator[](BuyItemType type) const {
+        return 0 <= toIndex(type) && toIndex(type) < std::ssize(entries) ? entries[toIndex(type)] : T{};
+    }
 };
 
 /// Shown to the player, and sent in analytics events. Those of AirDrop and ThreeLine are crossed, and stay so

@@ -48,6 +48,7 @@ Context::Context() {
     const std::string data = store().getString(kRecordKey);
     if (!data.empty() && !m_record.readText(ContextSaveBlob::unseal(data), now)) {
         log::warning("The saved game is damaged; what could be read of it is kept");
+        restartLifeClock(now);
         return;
     }
     calculateLifeAfterInit();

@@ -160,6 +160,8 @@ public:
 
 private:
     void calculateLifeAfterInit();
+    /// For a damaged record, whose times cannot be trusted: the next life is a whole wait away.
+    void restartLifeClock(std::int64_t now);
     /// Stops the countdown once the lives are full.
     void gainLives(std::int64_t count);
     void keepBest(ContextSaveBlob::PerLevel& results, int index, int result);

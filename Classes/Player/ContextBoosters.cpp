@@ -85,10 +85,12 @@ void Context::updatePropsPurchased(BuyItemType type, int count) {
 }
 
 int Context::getIAPBoosterUseCountNum(BuyItemType type) const {
-    return store().getInt(useCounterKey(type));
+    return isBuyItemType(type) ? store().getInt(useCounterKey(type)) : 0;
 }
 
 void Context::updateIAPBoosterUseCountNum(BuyItemType type, int count) {
+    if (!isBuyItemType(type))
+        return;
     store().setInt(useCounterKey(type), count);
     store().flush();
 }

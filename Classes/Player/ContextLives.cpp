@@ -61,6 +61,11 @@ void Context::calculateLifeAfterInit() {
     }
 }
 
+void Context::restartLifeClock(std::int64_t now) {
+    m_record.m_lastLifeChangeTime = m_lifeTimerReference = now;
+    m_lifeCountDownTimer = hasFullLives() ? 0 : kSecondsPerLife;
+}
+
 std::string Context::getLifeCountTimerStr() const {
     return fmt::format("{:02} : {:02}", m_lifeCountDownTimer / 60, m_lifeCountDownTimer % 60);
 }

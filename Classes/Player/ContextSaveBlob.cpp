@@ -75,6 +75,14 @@ public:
         value = read;
         return true;
     }
+    /// Any number but 0 is true.
+    bool number(bool& flag) {
+        std::int64_t read = 0;
+        if (!number(read))
+            return false;
+        flag = read != 0;
+        return true;
+    }
 
     /// May be short: it may have been saved when the game had fewer levels.
     bool table(ContextSaveBlob::PerLevel& values) { return readTable(values, 0); }

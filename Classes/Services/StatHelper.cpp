@@ -53,6 +53,8 @@ void StatHelper::logIAPBoosterWhenPlayGame(int level, std::string_view name, int
 }
 
 void StatHelper::countInLevelBoosterUse(int level, BuyItemType type) {
+    if (!isBuyItemType(type))
+        return;
     auto& context = Context::getInstance();
     context.addIAPBoosterUseCountNum(type, 1);
     const std::string name(g_buyItemNameArray[type]);

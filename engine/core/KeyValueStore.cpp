@@ -10,6 +10,7 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <utility>
 
@@ -41,6 +42,14 @@ private:
 bool isDamage(const SQLite::Exception& failure) {
     const int code = failure.getErrorCode();
     return code == SQLITE_NOTADB || code == SQLITE_CORRUPT || code == SQLITE_ERROR;
+}
+
+/// What a player can be told of a failure. Others are too various to name.
+StoreFault faultOf(int resultCode) {
+    constexpr std::pair<int, StoreFault> kFaults[] = {{SQLITE_FULL, StoreFault::DiskFull},
+                                                      {SQLITE_READONLY, StoreFault::ReadOnly}};
+    const auto found = std::ranges::find(kFaults, resultCode, &std::pair<int, StoreFault>::first);
+    return found != std::end(kFaults) ? found->second : StoreFault::Other;
 }
 
 /// Gives the file's new name.
@@ -174,6 +183,8 @@ bool KeyValueStore::flush() {
     } catch (const SQLite::Exception& failure) {
         log::warning("{} was not saved: {}", m_file->getPath(), failure.what());
         m_file->close();
+        if (m_faultHandler)
+            m_faultHandler(faultOf(failure.getErrorCode()));
         return false;
     }
     m_changedKeys.clear();

@@ -5,6 +5,7 @@
 #include "engine/core/Result.h"
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -12,6 +13,9 @@
 #include <string_view>
 
 namespace engine {
+
+/// Why a flush failed, in terms a player can act on.
+enum class StoreFault { DiskFull, ReadOnly, Other };
 
 class KeyValueStore {
 public:
@@ -45,8 +49,11 @@ public:
     void setInt(std::string_view key, int value);
     void setString(std::string_view key, std::string_view value);
 
-    /// A failure is logged and leaves the file as it was; the next flush tries the same changes again.
+    /// A failure is logged, told to the fault handler and leaves the file as it was; the next flush tries the same
+    /// changes again.
     bool flush();
+    /// Hears each failed flush, from inside the flush.
+    void setFaultHandler(std::function<void(StoreFault)> handler) { m_faultHandler = std::move(handler); }
 
     /// What the player should be told about opening the store; empty when all was well.
     const std::string& getNotice() const { return m_notice; }
@@ -60,6 +67,7 @@ private:
     std::map<std::string, std::string, std::less<>> m_values;
     std::set<std::string> m_changedKeys;
     std::string m_notice;
+    std::function<void(StoreFault)> m_faultHandler;
     int m_openTransactions = 0;
 };
 

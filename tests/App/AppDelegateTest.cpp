@@ -5,11 +5,16 @@
 #include "Classes/App/SplashScreenLayer.h"
 #include "Classes/Player/Context.h"
 #include "engine/core/WallClock.h"
+#include "engine/ui/Label.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/FakeHost.h"
 #include "tests/support/FakeSocialPlugin.h"
+#include "tests/support/FileSizeLimit.h"
+
+#include <gmock/gmock.h>
 
 using namespace engine;
+using testing::StartsWith;
 
 namespace {
 
@@ -55,6 +60,29 @@ TEST_F(AppDelegateTest, TheBackgroundPausesEverythingAndSwitchedOffMusicStaysPau
         getEngine().enterForeground();
         EXPECT_TRUE(director().isAnimating());
         EXPECT_EQ(sounds().isMusicPaused(), !isMusicOn);
+    }
+}
+
+TEST_F(AppDelegateTest, SavesThatFailAreToldOnceARunAndTriedAgainAtEachSave) {
+    for (int run = 1; run <= 2; ++run) {
+        launch();
+        robot().stepFrame();
+        {
+            const FileSizeLimit full(0);
+            Context::getInstance().addGoldCoin(1);
+            ASSERT_TRUE(robot().find("message_ok")) << "run " << run;
+            // Which reason SQLite gives for a file that may not grow varies; a full disk of its own is a durability
+            // test.
+            EXPECT_THAT(robot().find<Label>("message_text")->getText(),
+                        StartsWith("Your progress can't be saved: the "));
+            robot().tap("message_ok");
+            Context::getInstance().addGoldCoin(1);
+            robot().stepFrame();
+            EXPECT_FALSE(robot().find("message_ok")) << "once is enough";
+        }
+        Context::getInstance().setIsAdAllowed(false); // a save that works
+        restart();
+        EXPECT_EQ(Context::getInstance().getGoldCoin(), 2 * run);
     }
 }
 

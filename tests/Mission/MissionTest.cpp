@@ -96,12 +96,15 @@ TEST_F(MissionTest, RefusesABadFileWithTheReasonAndStaysAsItWas) {
         {levelWith(R"("level":4)"), "level not match,level=1,level_infile=4"},
         {levelWith(R"("moveLimit":"20")"), "moveLimit"},
         {levelWith(R"("tileMap":[[3,3,3,3,3,3,3,3]])"), "tileMap"},
+        {levelWith(R"("tileMap":null)"), "missions/chapter2level1.txt: \"tileMap\" must have 8 rows of 8"},
         {levelWith(R"("spritesMap":)" + gridWithTopRow("[0,0]")), "spritesMap"},
         {levelWith(R"("Required":[[1]])"), "Required"},
         {levelWith(R"("scoreTargets":[1,2.5,3])"), "scoreTargets"},
         {levelWith(R"("numberOfSprites":[1,19])"), "numberOfSprites"},
         {levelWith(R"("gameModeName":2)"), "gameModeName"},
         {levelWith(R"("gameModeName":"KillBoss", "gameModeConfig":[[1,1]])"), "gameModeConfig"},
+        {levelWith(R"("gameModeName":"KillBoss", "gameModeConfig":[["hard",2147483647]])"), "gameModeConfig"},
+        {levelWith(R"("gameModeName":"KillBoss", "gameModeConfig":[["hard",-1]])"), "gameModeConfig"},
     };
     for (const auto& [text, reason] : cases) {
         EXPECT_FALSE(mission.loadFromText(11, text)) << reason;

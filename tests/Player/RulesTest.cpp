@@ -1,6 +1,9 @@
 #include "Classes/Sound/SoundHelper.h"
+#include "engine/core/KeyValueStore.h"
 #include "engine/core/Notifications.h"
 #include "tests/Player/PlayerTest.h"
+
+#include <fmt/core.h>
 
 using namespace engine;
 
@@ -153,9 +156,18 @@ TEST_F(RulesTest, ABoosterIsIntroducedOnceOnItsLevel) {
     win(13);
     EXPECT_TRUE(player().isMissionBoosterUnLock(booster, 1));
     EXPECT_FALSE(player().isMissionBoosterFirstUnLockNotShow(booster, 13));
+}
 
-    player().addPropsPurchased(BuyItemType{11}, 1);
-    EXPECT_TRUE(player().getPropsPurchased().empty());
+TEST_F(RulesTest, ATypeThatNamesNoItemIsIgnored) {
+    for (const BuyItemType type : {BuyItemType{-1}, BuyItemType{kBuyItemTypeCount}}) {
+        player().addPropsPurchased(type, 1);
+        player().updatePropGived(type, 1);
+        player().addIAPBoosterUseCountNum(type, 1);
+        EXPECT_TRUE(player().getPropsPurchased().empty());
+        EXPECT_FALSE(player().isPropGived(type) || player().isMissionBoosterUnLock(type, 200));
+        EXPECT_EQ(player().getIAPBoosterUseCountNum(type), 0);
+        EXPECT_EQ(store().getString(fmt::format("Booster_{}_UsedCounter", toIndex(type)), "none"), "none");
+    }
 }
 
 TEST_F(RulesTest, TheRatePromptComesOnOddLaunchesFromTheThirdOncePerRun) {

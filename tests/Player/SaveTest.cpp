@@ -113,8 +113,29 @@ TEST_F(SaveTest, DamageStopsLoadingAndKeepsWhatCameBefore) {
         EXPECT_EQ(player().getPropCount(BuyItemType::HandHammer), hammers) << text;
         EXPECT_EQ(player().getLives(), 3) << "no lives are regained from a damaged record";
     }
+    // The last life change it names, long ago, cannot be trusted: the wait for the next life begins at the load.
+    EXPECT_EQ(player().getLifeCountTimerStr(), "15 : 00");
+    player().countDownLifeTimer();
+    EXPECT_EQ(player().getLives(), 3);
+    wait(Context::kSecondsPerLife - 1);
+    player().Save();
+    restart();
+    player().countDownLifeTimer();
+    EXPECT_EQ(player().getLives(), 3);
+    wait(1);
+    player().countDownLifeTimer();
+    EXPECT_EQ(player().getLives(), 4);
+
     launchWith("3 0 0 40 9999");
     EXPECT_EQ(player().getPassedMaxMission(), 0);
+}
+
+TEST_F(SaveTest, AnyFlagThatIsNotZeroIsTrue) {
+    launchWith("3 11 12 40 25 1 2 -1 13" + kLevelTables + kOwned + kItemTables + " 1 2 1 30 1");
+    EXPECT_TRUE(player().getIsAdFreeTipAllowed());
+    EXPECT_TRUE(player().getIsFBAccountCollected());
+    EXPECT_EQ(player().getPropCount(BuyItemType::HandHammer), 9) << "loading went on past the flags";
+    EXPECT_EQ(player().getGuideShow(30), 1);
 }
 
 TEST_F(SaveTest, EachChangeIsSavedByItself) {

@@ -32,6 +32,7 @@ TEST_F(PurchaseTest, AnItemNeedsItsWholePrice) {
     player.addGoldCoin(1);
     EXPECT_TRUE(shop.buyItemUseCoin(BuyItemType::ExtraMoves));
     EXPECT_EQ(player.getGoldCoin(), 0);
+    EXPECT_EQ(shop.getCostCoinOfItemByType(BuyItemType{kBuyItemTypeCount}), 0) << "no such item";
 }
 
 TEST_F(PurchaseTest, OnePurchaseRunsAtATime) {

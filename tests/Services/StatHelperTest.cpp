@@ -26,3 +26,8 @@ TEST_F(StatHelperTest, ABoostersFirstTwoUsesAreGifts) {
                   R"({"LevelID":"3","boosterName":")" + name + R"(","boosterNumber":"1"})");
     }
 }
+
+TEST_F(StatHelperTest, ABoosterThatDoesNotExistIsNotCounted) {
+    stats.countInLevelBoosterUse(3, BuyItemType{kBuyItemTypeCount});
+    EXPECT_TRUE(fakeHost.events.empty());
+}

@@ -10,10 +10,12 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Text.h"
+#include "engine/ui/Label.h"
 #include "playtest/bot/Workers.h"
 #include "playtest/game/Visitor.h"
 
 #include <fcntl.h>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <linux/capability.h>
 #include <sched.h>
@@ -27,6 +29,8 @@
 #include <fstream>
 
 using namespace engine;
+using testing::ElementsAre;
+using testing::IsEmpty;
 namespace fs = std::filesystem;
 
 namespace {
@@ -42,6 +46,9 @@ struct UnlockGift {
 constexpr UnlockGift kPanelGift{BuyItemType::RowBooster, 1};
 constexpr UnlockGift kFooterGift{BuyItemType::BonusRewarder, 2};
 constexpr int kNoMountsHere = 77;
+constexpr std::string_view kWarning = "Your progress can't be saved: ";
+constexpr std::string_view kDiskFull = "the disk is full";
+constexpr std::string_view kReadOnly = "the save folder is read-only";
 
 Context& player() {
     return Context::getInstance();
@@ -159,6 +166,7 @@ protected:
                         [](BuyItemType type) { player().addPropsPurchased(type, g_buyItemUnitArray[type]); });
         shop.showBuyItemPanel(kHammer);
         m_visitor.tap("buynow");
+        heedWarning();
         m_visitor.dismissWith("close");
     }
     void claimReward() {
@@ -186,9 +194,20 @@ protected:
     void playRound() {
         openGiftLevels();
         buyCoins();
+        heedWarning();
         claimReward();
+        heedWarning();
         buyHammers();
         saveScore();
+        heedWarning();
+    }
+    /// The first save of a run that fails says why, in a box that is in the way until it is closed.
+    void heedWarning() {
+        const auto text = m_game.robot().find<Label>("message_text");
+        if (text && text->getText().starts_with(kWarning)) {
+            m_warnings.push_back(text->getText());
+            m_visitor.dismissWith("message_ok");
+        }
     }
 
     void checkBooks() {
@@ -203,20 +222,26 @@ protected:
         m_game.quit();
     }
 
-    /// The game must start and play on while its saves fail, and must keep its books if a few get through.
-    void playWhileSavesFail() {
+    /// The game must start and play on while its saves fail, and must keep its books if a few get through. The
+    /// player is told once in a run, though every save fails.
+    void playWhileSavesFail(std::string_view reason) {
         const Books saved = m_books;
+        m_warnings.clear();
         launchToTitle();
         EXPECT_EQ(player().getMissionHighScoreByID(1), saved.bestScore.done);
         EXPECT_EQ(countCoinsDelivered(), saved.coinsPaidFor.done);
         playRound();
+        playRound();
+        EXPECT_THAT(m_warnings, ElementsAre(fmt::format("{}{}.", kWarning, reason)));
         m_game.quit();
         m_books.bestScore.done = saved.bestScore.done;
         m_books.coinsPaidFor.done = saved.coinsPaidFor.done;
     }
     void playWhileSavesWork() {
+        m_warnings.clear();
         launchToTitle();
         playRound();
+        EXPECT_THAT(m_warnings, IsEmpty());
         checkBooks();
     }
 
@@ -225,6 +250,7 @@ protected:
     Game m_game{{QUILLBROOK_ASSETS, m_folder.getPath()}};
     Visitor m_visitor{m_game};
     Books& m_books = *static_cast<Books*>(mapSharedMemory(sizeof(Books)));
+    std::vector<std::string> m_warnings;
 };
 
 TEST_F(DurabilityTest, KillsWhileSavingAndBuyingLoseNothingAndDoubleNothing) {
@@ -272,14 +298,14 @@ TEST_F(DurabilityTest, AFullOrReadOnlyDiskLosesNothingAlreadySaved) {
         for (const std::uintmax_t room : {0 * kPage, kPage, 2 * kPage, 3 * kPage}) {
             const std::string bytes(fs::space(m_profiles).available - room, 'x');
             std::ofstream(filler) << bytes;
-            playWhileSavesFail();
+            playWhileSavesFail(kDiskFull);
             checkBooks();
             fs::remove(filler);
         }
         playWhileSavesWork();
 
         ASSERT_EQ(mount(nullptr, m_folder.getPath().c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr), 0);
-        playWhileSavesFail();
+        playWhileSavesFail(kReadOnly);
         checkBooks();
     });
     if (WEXITSTATUS(status) == kNoMountsHere)
@@ -296,7 +322,7 @@ TEST_F(DurabilityTest, AFolderThatMayNotBeWrittenLosesNothingAlreadySaved) {
     allowWriting(fs::perm_options::remove);
     EXPECT_EQ(runInChild([this] {
                   dropPrivileges();
-                  playWhileSavesFail();
+                  playWhileSavesFail(kReadOnly);
               }),
               0);
     allowWriting(fs::perm_options::add);

@@ -1,10 +1,8 @@
 #include "engine/core/Json.h"
 #include "engine/core/Text.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/FileSizeLimit.h"
 
-#include <sys/resource.h>
-
-#include <csignal>
 #include <filesystem>
 #include <fstream>
 
@@ -74,15 +72,14 @@ TEST_F(StoreTest, SetsAnUnreadableFileAsideAndSaysSo) {
 
 TEST_F(StoreTest, AFullDiskLeavesTheLastGoodStateAndTheNextFlushTriesAgain) {
     const auto flushOnAFullDisk = [] {
-        rlimit usual{};
-        getrlimit(RLIMIT_FSIZE, &usual);
-        const rlimit tight{20'000, usual.rlim_max};
-        std::signal(SIGXFSZ, SIG_IGN);
-        setrlimit(RLIMIT_FSIZE, &tight);
+        int faults = 0;
+        store().setFaultHandler([&faults](StoreFault) { ++faults; });
+        const FileSizeLimit full(20'000);
         store().setInt("gold", store().getInt("gold") + 1);
         store().setString("large", std::string(100'000, 'x'));
         EXPECT_FALSE(store().flush());
-        setrlimit(RLIMIT_FSIZE, &usual);
+        EXPECT_EQ(faults, 1) << "the handler hears of it";
+        store().setFaultHandler({});
     };
     store().setInt("gold", 10);
     store().flush();
