@@ -23,6 +23,11 @@ MISTAKES = [
     (6, "goals", "goals   red 9, chick 2", "2 chick wanted"),
     (6, "goals", "goals   butter 2", "never run out"),
     (6, "refill", "refill  red, yellow", "at least 4 colours"),
+    # A polluted piece lines up with the plain pieces of its colour, so it brings no colour of its own.
+    (6, "refill", "refill  red, polluted-red, yellow, blue", "at least 4 colours"),
+    # The game draws from 1 to the sum of the weights, an int that stops at its largest: red takes every draw.
+    (6, "refill", "refill  red 2147483647, yellow, blue, green", "at least 4 colours .*before yellow"),
+    (6, "refill", "refill  red, yellow 0, blue, green", "'0' is no number from 1 up"),
     (6, "moves", "moves   36", "10 to 35 moves"),
     (6, "stars", "stars   110 150 200", "the first 100"),
     (6, "level", "level 7: Too Soon", "level 6 comes here"),

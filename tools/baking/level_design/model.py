@@ -1,6 +1,7 @@
 """What a level is made of, and the numbers the game knows those things by."""
 
 from dataclasses import dataclass, field
+from itertools import accumulate
 from pathlib import Path
 
 from ..job import BakeError
@@ -10,6 +11,7 @@ CHAPTER_LENGTHS = [10, 10] + [15] * 12
 MOVE_RANGE = range(10, 36)
 FIRST_STAR = 100
 PACES = ("lesson", "easy", "fair", "hard")
+LARGEST_GAME_INT = 2**31 - 1  # where the game's sums of counts from files stop growing
 
 COLOURS = {"red": 1, "yellow": 2, "blue": 3, "purple": 4, "green": 5, "brown": 6, "chocolate": 7}
 EGGS = {"egg1": 15, "egg2": 16, "egg3": 17}  # by the matches it takes to hatch one
@@ -52,6 +54,14 @@ class Level:
     def cells(self):
         """The board's cells by (row, column), from the top."""
         return {(r, c): cell for r, row in enumerate(self.rows) for c, cell in enumerate(row) if cell}
+
+    def falling_kinds(self):
+        """The refill kinds that can ever come in. The game draws a number from 1 to the sum of the weights, which
+        stops growing at its largest int, and walks the weights in order: a kind whose weights before it already
+        reach that sum is never drawn."""
+        total = min(sum(self.refill.values()), LARGEST_GAME_INT)
+        before = accumulate(self.refill.values(), initial=0)
+        return {kind for kind, taken in zip(self.refill, before) if taken < total}
 
     def outline(self):
         return frozenset(self.cells())

@@ -16,8 +16,11 @@ def check_numbers(level):
         raise level.error("stars", f"three rising targets are needed, the first {FIRST_STAR}")
     if bool(level.boss) != (level.place == CHAPTER_LENGTHS[level.chapter - 1]):
         raise level.error("level", "the last level of a chapter has a boss, and no other")
-    if len(level.refill.keys() & COLOURS) < FEWEST_COLOURS:
-        raise level.error("refill", f"at least {FEWEST_COLOURS} colours are needed")
+    falling = level.falling_kinds()
+    if len(falling & COLOURS.keys()) < FEWEST_COLOURS:
+        unreached = [kind for kind in level.refill if kind not in falling]
+        why = f"; the weights before {unreached[0]} take every draw" if unreached else ""
+        raise level.error("refill", f"at least {FEWEST_COLOURS} colours are needed{why}")
 
 
 def endless_goals(level):
