@@ -26,6 +26,8 @@ const char* findTileFault(const BoardCells& cells, Cell cell) {
         Tiles::isBucketSprite(spot.tile) != (spot.type == UnitSpriteType::Bucket) ||
         Tiles::isStoneUnit(spot.tile) != (spot.type == UnitSpriteType::Stone))
         return "the tile and the piece disagree about a flower, bucket or stone";
+    if (Tiles::getEggSpriteInitState(spot.tile) > 0 && !isEgg(spot.type))
+        return "the tile names an egg that has left";
     const auto& overlays = cells.getOverlays(cell);
     if (Tiles::getIceStateValue(spot.tile) != (overlays.cover ? overlays.cover->getBoosterCount() : 0))
         return "the tile and the ice disagree";

@@ -63,13 +63,21 @@ TEST_F(BoardFlow, NewPiecesStreamInByWeightWithOneSound) {
     EXPECT_EQ(played(SoundName::kSpriteDrop), 1);
 }
 
-TEST_F(BoardFlow, ARefillEndsWhateverTheLevelLetsItBring) {
-    auto& entry = prepare("Rv R R").tileMap[0][0];
-    entry = MatrixDataHelper::getEggSpriteNewStateValue(entry, 3);
+TEST_F(BoardFlow, AnEggInATileCodeIsOnlyTheLevelsFirst) {
+    Mission& level = prepare("Bv G Y / R R R");
+    level.tileMap[1][0] = MatrixDataHelper::getEggSpriteNewStateValue(level.tileMap[1][0], 2);
+    level.spritesMap[1][0] = UnitCode::kRandom;
+    level.dropKinds = {3};
     start();
-    EXPECT_TRUE(settle());
-    EXPECT_EQ(picture(), "3 _ _\n");
+    EXPECT_EQ(picture(), "2 G Y\nR R R\n");
+    ASSERT_TRUE(finishCycle());
+    ASSERT_TRUE(reaches([&] { return !state().fill.getIsFillingMatrix() && board().isMatrixBoardStable(); }));
+    EXPECT_EQ(picture(), "B _ _\n2 G Y\n");
+    for (const Cell cell : {Cell{1, 0}, Cell{0, 0}})
+        EXPECT_EQ(MatrixDataHelper::getEggSpriteInitState(board().rooms().cells.getTile(cell)), 0);
+}
 
+TEST_F(BoardFlow, ARefillEndsWhateverTheLevelLetsItBring) {
     prepare("Rv R R").dropKinds.clear();
     start();
     EXPECT_TRUE(settle());
