@@ -63,7 +63,7 @@ void Hints::playRandomUnitAnimation() {
         if (!unit || unit->getIsEarthPolluted())
             continue;
         unit->resetArmatureCallBack();
-        unit->playNormalAnimation();
-        ++played;
+        if (unit->playNormalAnimation())
+            ++played;
     }
 }

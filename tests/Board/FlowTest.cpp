@@ -2,6 +2,7 @@
 #include "Classes/Board/Hints.h"
 #include "Classes/Board/Reshuffle.h"
 #include "Classes/Sound/SoundNames.h"
+#include "engine/scene/Armature.h"
 #include "tests/support/BoardTest.h"
 
 using namespace engine;
@@ -102,6 +103,23 @@ TEST_F(BoardFlow, HintsAfterSixIdleSecondsUnlessSwitchedOff) {
     robot().step(7);
     EXPECT_FALSE(board().getIsHintShowing());
     EXPECT_EQ(played(SoundName::kNoMoreMove), 0);
+}
+
+TEST_F(BoardFlow, EveryTwoIdleSecondsFivePiecesThatHaveAnAnimationPlayIt) {
+    // Half the pieces are donuts, which have none; one swap of the bottom row makes a line.
+    start("D B D Y D B D Y / R D G D R D G D / D B D Y D B D Y / R D G D R D G D / "
+          "D B D Y D B D Y / R D G D R D G D / D B D Y D B D Y / R R D R D G D G");
+    const auto countPlaying = [this] {
+        int playing = 0;
+        board().rooms().cells.forEachUnit(
+            [&](UnitSprite& unit) { playing += unit.isPlain() && unit.getSpriteArmature()->isShown() ? 1 : 0; });
+        return playing;
+    };
+    ASSERT_TRUE(settle());
+    robot().step(1.9f);
+    ASSERT_EQ(countPlaying(), 0);
+    robot().step(0.2f);
+    EXPECT_EQ(countPlaying(), 5);
 }
 
 TEST_F(BoardFlow, ABoardWithoutAMoveReshufflesItsLoosePieces) {
