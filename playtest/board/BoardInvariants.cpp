@@ -108,7 +108,7 @@ std::vector<std::string> findBrokenInvariants(const Board& board) {
         note(cell, findTileFault(cells, cell));
         if (const UnitRef& unit = cells.getUnit(cell))
             note(cell, findUnitFault(board, cell, *unit));
-        if (rules::startsChain(grid, cell))
+        if (rules::startsChain(grid, cell) && !board.isDeadlocked())
             note(cell, "a line stands");
     }
     // A piece that has left its cell may still be flying, but must not just stay.

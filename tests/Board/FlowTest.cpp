@@ -1,6 +1,7 @@
 #include "Classes/Board/ChainCheck.h"
 #include "Classes/Board/Hints.h"
 #include "Classes/Board/Reshuffle.h"
+#include "Classes/Board/rules/Chains.h"
 #include "Classes/Sound/SoundNames.h"
 #include "engine/scene/Armature.h"
 #include "tests/support/BoardTest.h"
@@ -147,14 +148,37 @@ TEST_F(BoardFlow, ABoardThatCanNeverHaveAMoveGivesUp) {
     }
 }
 
-TEST_F(BoardFlow, ARefillOfOneKindDoesNotCascadeForEver) {
-    prepare("Rv Rv Gv Rv", {{1, 999}}).dropKinds = {1};
-    start();
-    ASSERT_EQ(swap({0, 2}, {0, 3}), 1);
-    robot().step(1);
-    EXPECT_TRUE(robot().stepUntil([this] { return isResting(board()); }, 600));
-    EXPECT_GE(collected(1), 3 * ChainCheck::kMostCascades);
-    EXPECT_EQ(swap({0, 0}, {0, 1}), 1);
+TEST_F(BoardFlow, ABoardThatCanNeverComeToRestGivesUpWhateverSetItOff) {
+    // It rests until something empties a cell of the top row, where the reds of its refill make a line at once.
+    constexpr const char* kLevel = "Yv Yv Rv Pv Rv Gv Bv Gv / B B P R R P B P / P R G B B Y R R / P P Y B Y R P P / "
+                                   "R R G R B R G B / R R G B P P Y Y / B G R B G G P Y / Y Y R G P G P P";
+    const std::function<void()> starts[] = {
+        [this] {
+            ASSERT_EQ(swap({6, 3}, {7, 3}), 1);
+        },
+        [this] {
+            Context::getInstance().updatePropsPurchased(BuyItemType::HandHammer, 1);
+            useFooterBooster(BuyItemType::HandHammer, unit({7, 3}));
+        },
+        [this] {
+            board().updateStateForSuperTime(true);
+            board().beginProcessSuperTime(3);
+        },
+    };
+    for (const auto& setOff : starts) {
+        SCOPED_TRACE(&setOff - starts);
+        prepare(kLevel, {{1, 999}}).dropKinds = {1};
+        start();
+        ASSERT_TRUE(settle());
+        setOff();
+        ASSERT_TRUE(robot().stepUntil([this] { return board().isDeadlocked() && isResting(board()); }, 60));
+        EXPECT_FALSE(rules::findAllChains(board().rooms().cells.getGrid()).chains.empty());
+        const int collectedOnGivingUp = collected(1);
+        EXPECT_GE(collectedOnGivingUp, 3 * ChainCheck::kMostCascades);
+        robot().step(5);
+        EXPECT_TRUE(settle());
+        EXPECT_EQ(collected(1), collectedOnGivingUp) << "it cascades again";
+    }
 }
 
 TEST_F(BoardFlow, ABoardThatGoesInMidMoveTakesItsNodesWithIt) {
