@@ -148,6 +148,9 @@ void Board::useSelectedIAPBooster(const UnitRef& tapped) {
 }
 
 bool Board::isHasUnUsedBooster() const {
+    // Super time fires nothing on a board that has given up on coming to rest.
+    if (m_rooms->chainCheck->isRestless())
+        return false;
     const BoardCells& cells = m_rooms->cells;
     return cells.hasUnit([&](const UnitSprite& unit) { return rules::isLeftoverBooster(cells.getSpot(unit)); });
 }

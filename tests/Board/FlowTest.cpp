@@ -149,9 +149,10 @@ TEST_F(BoardFlow, ABoardThatCanNeverHaveAMoveGivesUp) {
 }
 
 TEST_F(BoardFlow, ABoardThatCanNeverComeToRestGivesUpWhateverSetItOff) {
-    // It rests until something empties a cell of the top row, where the reds of its refill make a line at once.
+    // It rests until something empties a cell of the top row, where the reds of its refill make a line at once. The
+    // bomb is for super time, which fires nothing once the board has given up.
     constexpr const char* kLevel = "Yv Yv Rv Pv Rv Gv Bv Gv / B B P R R P B P / P R G B B Y R R / P P Y B Y R P P / "
-                                   "R R G R B R G B / R R G B P P Y Y / B G R B G G P Y / Y Y R G P G P P";
+                                   "R R G R B R G B / R R G B P P Y Y / B G R B G G P Y / * Y R G P G P P";
     const std::function<void()> starts[] = {
         [this] {
             ASSERT_EQ(swap({6, 3}, {7, 3}), 1);
@@ -178,6 +179,12 @@ TEST_F(BoardFlow, ABoardThatCanNeverComeToRestGivesUpWhateverSetItOff) {
         robot().step(5);
         EXPECT_TRUE(settle());
         EXPECT_EQ(collected(1), collectedOnGivingUp) << "it cascades again";
+
+        EXPECT_FALSE(board().isHasUnUsedBooster());
+        const int movesBefore = stand().superTimeMoves;
+        EXPECT_TRUE(playSuperTimeTurn(5));
+        EXPECT_EQ(stand().superTimeMoves - movesBefore, 5);
+        EXPECT_EQ(collected(1), collectedOnGivingUp);
     }
 }
 
