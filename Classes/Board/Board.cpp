@@ -47,6 +47,9 @@ void Board::update(float seconds) {
     }
     if (isMatrixReadyForAuthCheck() && m_rooms->chainCheck->beginAutoCheckProcessing())
         return;
+    // Its level is over: it waits for no move, and lends nothing to one.
+    if (m_rooms->chainCheck->isRestless())
+        return;
     if (isMatrixReadyForBoosterCheck())
         lendGrassNumbers();
     if (isMatrixReadyForAuthCheck()) {
@@ -97,7 +100,7 @@ bool Board::holdsUnit(const UnitSprite& unit) const {
 }
 
 bool Board::isDeadlocked() const {
-    return m_rooms->reshuffle->isDeadlocked();
+    return m_rooms->reshuffle->isDeadlocked() || m_rooms->chainCheck->isRestless();
 }
 
 bool Board::showHint() {
@@ -145,6 +148,9 @@ void Board::useSelectedIAPBooster(const UnitRef& tapped) {
 }
 
 bool Board::isHasUnUsedBooster() const {
+    // Super time fires nothing on a board that has given up on coming to rest.
+    if (m_rooms->chainCheck->isRestless())
+        return false;
     const BoardCells& cells = m_rooms->cells;
     return cells.hasUnit([&](const UnitSprite& unit) { return rules::isLeftoverBooster(cells.getSpot(unit)); });
 }

@@ -43,7 +43,8 @@ public:
     /// For the grass to lend its numbers.
     virtual bool isMatrixReadyForBoosterCheck() const = 0;
     virtual bool isMatrixReadyForCheckMissionState() const = 0;
-    /// There is no move and reshuffling has been given up. Unless the goals are met, the level is lost.
+    /// There is no move and reshuffling has been given up, or the board has given up coming to rest. Unless the goals
+    /// are met, the level is lost.
     bool isDeadlocked() const;
 
     // Hints.

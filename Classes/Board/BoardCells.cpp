@@ -49,6 +49,7 @@ void BoardCells::put(Cell cell, UnitRef unit) {
 
 UnitRef BoardCells::take(Cell cell) {
     updateTileMap1Bit(cell, 0);
+    updateTileMap910Bit(cell, 0);
     return std::exchange(m_units[cell], nullptr);
 }
 
@@ -72,6 +73,10 @@ void BoardCells::updateTileMap56Bit(Cell cell, int flower) {
 
 void BoardCells::updateTileMap78Bit(Cell cell, int ice) {
     writeTile(cell, MatrixDataHelper::getIceNewStateValue(m_tiles[cell], ice));
+}
+
+void BoardCells::updateTileMap910Bit(Cell cell, int egg) {
+    writeTile(cell, MatrixDataHelper::getEggSpriteNewStateValue(m_tiles[cell], egg));
 }
 
 void BoardCells::updateTileMap1213Bit(Cell cell, int bucket) {

@@ -78,6 +78,8 @@ public:
     void updateTileMap4Bit(Cell cell, int butter);
     void updateTileMap56Bit(Cell cell, int flower);
     void updateTileMap78Bit(Cell cell, int ice);
+    /// The egg that the level starts with in the cell. Whatever leaves a cell clears it.
+    void updateTileMap910Bit(Cell cell, int egg);
     void updateTileMap1213Bit(Cell cell, int bucket);
     void updateTileMap1920Bit(Cell cell, int stone);
 

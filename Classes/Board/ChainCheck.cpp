@@ -21,7 +21,6 @@ constexpr int kMostStartPasses = 100;
 
 void ChainCheck::beginManualCheckProcessing(const UnitRef& picked, const UnitRef& target) {
     log::info("beginManualCheckProcessing start");
-    m_cascades = 0;
     const auto check = [this, picked, target] { manualCheckAndRemoveUnits(*picked, *target); };
     if (rooms().ground->processEarthBoosterUnit(check))
         return;
@@ -67,9 +66,14 @@ bool ChainCheck::beginAutoCheckProcessing() {
 
 bool ChainCheck::autoCheckAndRemoveUnits() {
     updateStateForAutoCheckEliminate();
-    if (m_cascades < kMostCascades) {
-        record(rules::findAllChains(cells().getGrid()));
-        m_cascades = cycle().chains.empty() ? 0 : m_cascades + 1;
+    if (!isRestless()) {
+        const rules::ChainSet found = rules::findAllChains(cells().getGrid());
+        // Whatever set them off, a swap, a booster or super time, the cascades count until the board rests.
+        m_cascades = found.chains.empty() ? 0 : m_cascades + 1;
+        if (isRestless())
+            log::info("no rest after {} cascades: the lines stay", kMostCascades);
+        else
+            record(found);
     }
     if (cycle().chains.empty()) {
         updateStateForAutoCheck(false);

@@ -12,9 +12,10 @@ class ChainCheck : public Room {
 public:
     using Room::Room;
 
-    /// A refill that brings only one kind would cascade for ever. After this many in a row, lines are left standing
-    /// until the player's next swap.
-    static constexpr int kMostCascades = 100;
+    /// The most cascades that a board plays in a row. Should its lines stand even then, it counts as one that can never
+    /// come to rest, like one whose refill brings a single kind. The longest run that the automatic players have met
+    /// on the shipped levels is 23, in super time; outside it, 19.
+    static constexpr int kMostCascades = 24;
 
     /// The two already stand in their new cells.
     void beginManualCheckProcessing(const UnitRef& picked, const UnitRef& target);
@@ -23,6 +24,8 @@ public:
     /// Replaces start pieces until no line stands. A line that the level itself lays down stays, for the first
     /// cascade check to remove.
     void removeStartLines();
+    /// It has given up on coming to rest, and leaves its lines standing. Unless the goals are met, the level is lost.
+    bool isRestless() const { return m_cascades > kMostCascades; }
 
     // For whoever else makes chains: each starts from a clean slate.
     void clearMatrixUnitsStateforEliminating();
@@ -44,5 +47,6 @@ private:
     engine::Vec2 calculateCollectNumShowPos(const rules::Chain& chain) const;
     int countChainedUnits() const;
 
+    /// Since the board last came to rest.
     int m_cascades = 0;
 };

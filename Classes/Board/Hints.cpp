@@ -62,7 +62,7 @@ void Hints::playRandomUnitAnimation() {
         if (!unit || unit->getIsEarthPolluted())
             continue;
         unit->resetArmatureCallBack();
-        unit->playNormalAnimation();
-        ++played;
+        if (unit->playNormalAnimation())
+            ++played;
     }
 }

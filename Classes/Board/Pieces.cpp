@@ -119,8 +119,12 @@ void Pieces::clearHintAndAddedNumUnitVec(const UnitSprite& unit) {
 }
 
 bool Pieces::createSpecialUnit(Cell cell) {
+    // The tile code names the level's first pieces only. Were the refill to read it, an entry with an egg in its code
+    // would bring nothing but eggs, which line up again and again.
+    if (!state().isInitializing)
+        return false;
     const int tile = cells().getTile(cell);
-    if (state().isInitializing && rules::isFixture({.tile = tile})) {
+    if (rules::isFixture({.tile = tile})) {
         if (MatrixDataHelper::isFlowerSprite(tile))
             place(createUnit(cell, UnitCode::kFlower));
         else if (const int bucket = MatrixDataHelper::getBucketSpriteInitState(tile); bucket > 0)
@@ -129,7 +133,8 @@ bool Pieces::createSpecialUnit(Cell cell) {
             place(createUnit(cell, UnitCode::kStone));
         return true;
     }
-    const int egg = MatrixDataHelper::getEggSpriteInitState(tile);
+    // The level's code, not the live one: a start line may have taken this egg already, and cleared its field.
+    const int egg = MatrixDataHelper::getEggSpriteInitState(mission().getTile(cell.row, cell.col));
     if (egg > 0)
         place(createUnit(cell, UnitCode::kEgg0 + egg), BoardZ::kUnderLayer);
     return egg > 0;
@@ -181,4 +186,5 @@ void Pieces::matchTileToUnit(Cell cell) {
     cells().updateTileMap1213Bit(cell, stateIf(UnitSpriteType::Bucket));
     cells().updateTileMap1920Bit(
         cell, spot.type == UnitSpriteType::Stone ? std::max(MatrixDataHelper::getStoneStateValue(spot.tile), 1) : 0);
+    cells().updateTileMap910Bit(cell, isEgg(spot.type) ? eggState(spot.type) : 0);
 }

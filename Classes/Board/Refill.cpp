@@ -25,7 +25,7 @@ void Refill::fillMatrix() {
     settle();
     adjustBeforeDrops(startTime);
     startDrops();
-    // Nothing falls when there was nothing to fill, or when all that entered were eggs, which appear in place.
+    // Nothing falls when there was nothing to fill.
     if (state().fill.isFillEnd())
         updateStateAfterFillMatrixEnd();
     log::info("end fill {},inteval {}", getCurrentTime(), millisecondsSince(startTime));

@@ -4,6 +4,7 @@
 #include "Classes/Board/BoosterEffects.h"
 #include "Classes/Board/BoosterHits.h"
 #include "Classes/Board/Boosters.h"
+#include "Classes/Board/ChainCheck.h"
 #include "Classes/Board/Effects.h"
 #include "Classes/Board/Hints.h"
 #include "Classes/Board/Scenery.h"
@@ -50,7 +51,7 @@ void SuperTime::onCycleEnded() {
 bool SuperTime::processBoosterOneByOneInSuperTime() {
     const UnitList leftovers =
         cells().findUnits([&](const UnitSprite& unit) { return rules::isLeftoverBooster(spotOf(unit)); });
-    if (leftovers.empty() || !state().superTime.getIsInSuperTimeEliminatePhase())
+    if (leftovers.empty() || !state().superTime.getIsInSuperTimeEliminatePhase() || rooms().chainCheck->isRestless())
         return false;
     UnitSprite& booster = *leftovers.front();
     if (booster.getUnitSpriteType() == UnitSpriteType::BoosterCollectAll)
@@ -71,6 +72,11 @@ void SuperTime::fireCollectAll(UnitSprite& collectAll) {
 }
 
 void SuperTime::processSuperTimeEliminationg(int moves) {
+    // On a board that has given up on coming to rest, each turn would leave its lines standing.
+    if (rooms().chainCheck->isRestless()) {
+        spendAtOnce(moves);
+        return;
+    }
     auto& turn = state().superTime;
     const UnitList candidates =
         cells().findUnits([&](const UnitSprite& unit) { return rules::isSuperTimeEliminateableUnit(spotOf(unit)); });
@@ -81,9 +87,13 @@ void SuperTime::processSuperTimeEliminationg(int moves) {
         unit->setSuperTimeRandomNum(randomSource().below(2));
         sendStar(unit, turn.pendingFlights++);
     }
-    if (!turn.stepUnits.empty())
-        return;
-    // No later turn would find a piece either, and the level ends only when the moves are gone.
+    // No later turn would find a piece either.
+    if (turn.stepUnits.empty())
+        spendAtOnce(moves);
+}
+
+void SuperTime::spendAtOnce(int moves) {
+    // The level ends only when the moves are gone.
     if (moves > 0)
         host().reduceMoveStepInSuperTime(moves);
     supertimeEliminationEnd();

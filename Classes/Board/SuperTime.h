@@ -20,6 +20,8 @@ protected:
 private:
     void fireCollectAll(UnitSprite& collectAll);
     void processSuperTimeEliminationg(int moves);
+    /// Ends the turn with no more to play.
+    void spendAtOnce(int moves);
     void sendStar(const UnitRef& unit, int place);
     void processSuperTimeEndCallBack();
     void supertimeEliminationEnd();

@@ -114,14 +114,15 @@ void MultiStateUnitSprite::playAnimation(FlowerUnitState state) {
     getUnitImage()->setVisible(false);
 }
 
-void MultiStateUnitSprite::playNormalAnimation() {
+bool MultiStateUnitSprite::playNormalAnimation() {
     if (getState() != kFirstState)
-        return;
+        return false;
     getImageHolder()->setVisible(false);
     hideWhenComplete(kFirstState);
     showOnlyAnimation(kFirstState);
     getAnimation(kFirstState)->setSpeed(kFlowerSpeed);
     getAnimation(kFirstState)->play(kFlowerStages[kFirstState].movement);
+    return true;
 }
 
 void MultiStateUnitSprite::onAnimationComplete(int state) {

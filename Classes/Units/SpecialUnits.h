@@ -57,7 +57,8 @@ public:
     void setUnitState(FlowerUnitState state);
     engine::Armature* getStateChangeArmature(FlowerUnitState state) { return getAnimation(state); }
     void playAnimation(FlowerUnitState state);
-    void playNormalAnimation() override;
+    /// Only the bud has one.
+    bool playNormalAnimation() override;
     /// Lowers the state by `steps` after a pulse, in place of the animation.
     void eliminateUnit(int steps);
 

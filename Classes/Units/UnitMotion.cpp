@@ -208,9 +208,11 @@ bool UnitSprite::playMovement(std::string_view movement) {
     return true;
 }
 
-void UnitSprite::playNormalAnimation() {
-    if (playMovement("normal"))
-        m_unitImage->setVisible(false);
+bool UnitSprite::playNormalAnimation() {
+    if (!playMovement("normal"))
+        return false;
+    m_unitImage->setVisible(false);
+    return true;
 }
 
 void UnitSprite::playIdleAnimation() {

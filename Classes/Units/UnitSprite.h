@@ -119,7 +119,8 @@ public:
     void playEliminateSound() const {}
 
     // Skeletal animations. All but the snow do nothing on a piece that has no animation.
-    virtual void playNormalAnimation();
+    /// False on a piece that has none, or none at this stage.
+    virtual bool playNormalAnimation();
     void playIdleAnimation();
     void playExposureAnimation();
     void runBigShineActionBeforeEliminate() { playExposureAnimation(); }

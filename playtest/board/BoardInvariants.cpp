@@ -26,6 +26,8 @@ const char* findTileFault(const BoardCells& cells, Cell cell) {
         Tiles::isBucketSprite(spot.tile) != (spot.type == UnitSpriteType::Bucket) ||
         Tiles::isStoneUnit(spot.tile) != (spot.type == UnitSpriteType::Stone))
         return "the tile and the piece disagree about a flower, bucket or stone";
+    if (Tiles::getEggSpriteInitState(spot.tile) > 0 && !isEgg(spot.type))
+        return "the tile names an egg that has left";
     const auto& overlays = cells.getOverlays(cell);
     if (Tiles::getIceStateValue(spot.tile) != (overlays.cover ? overlays.cover->getBoosterCount() : 0))
         return "the tile and the ice disagree";
@@ -106,7 +108,7 @@ std::vector<std::string> findBrokenInvariants(const Board& board) {
         note(cell, findTileFault(cells, cell));
         if (const UnitRef& unit = cells.getUnit(cell))
             note(cell, findUnitFault(board, cell, *unit));
-        if (rules::startsChain(grid, cell))
+        if (rules::startsChain(grid, cell) && !board.isDeadlocked())
             note(cell, "a line stands");
     }
     // A piece that has left its cell may still be flying, but must not just stay.

@@ -2,6 +2,8 @@
 
 #include "engine/core/Random.h"
 
+#include <algorithm>
+
 using Tiles = MatrixDataHelper;
 
 namespace {
@@ -9,6 +11,9 @@ namespace {
 constexpr TileCode kGrass = 0x2000;
 constexpr TileCode kEarth = 0x4000;
 constexpr int kUnreachableGoal = 5000;
+constexpr int kMostRefillKinds = 7;
+constexpr int kMostWeight = 10;
+constexpr int kOddWeightsPercent = 5;
 
 int draw(int low, int high) {
     return low + engine::randomSource().below(high - low + 1);
@@ -31,8 +36,7 @@ TileCode drawTile(bool isTopRow, int clutter) {
     tile = Tiles::getFlowerSpriteVAfterElimiate(tile, field(clutter / 2));
     tile = Tiles::getBucketSpriteNewStateValue(tile, field(clutter / 2));
     tile = Tiles::getStoneNewStateValue(tile, field(clutter / 2));
-    // An entry with an egg in its code brings nothing else, whose cascades can end with lines still standing.
-    return Tiles::isExitTile(tile) ? tile : Tiles::getEggSpriteNewStateValue(tile, field(clutter / 2));
+    return Tiles::getEggSpriteNewStateValue(tile, field(clutter / 2));
 }
 
 int drawStartCode(const RandomLevelOptions& options) {
@@ -48,6 +52,37 @@ int drawStartCode(const RandomLevelOptions& options) {
     return codes[draw(1, std::ssize(codes)) - 1];
 }
 
+/// Mostly colours, so that most levels play for a while.
+int drawRefillKind(const RandomLevelOptions& options) {
+    const int color = draw(1, UnitCode::kChocolate);
+    const int kinds[] = {
+        color,
+        color,
+        color,
+        color + UnitCode::kPollutedOffset,
+        draw(UnitCode::kEgg0, UnitCode::kEgg3),
+        options.hasDonuts ? UnitCode::kDonut : color,
+    };
+    return kinds[draw(1, std::ssize(kinds)) - 1];
+}
+
+/// One to seven kinds, any of them with no weight, and now and then a weight too many or too few.
+void drawRefill(LevelDefinition& level, const RandomLevelOptions& options) {
+    level.dropKinds.clear();
+    level.weights.clear();
+    for (const int count = draw(1, kMostRefillKinds); std::ssize(level.dropKinds) < count;) {
+        const int kind = drawRefillKind(options);
+        if (std::ranges::find(level.dropKinds, kind) != level.dropKinds.end())
+            continue;
+        level.dropKinds.push_back(kind);
+        level.weights.push_back(draw(0, kMostWeight));
+    }
+    if (chance(kOddWeightsPercent))
+        level.weights.pop_back();
+    else if (chance(kOddWeightsPercent))
+        level.weights.push_back(draw(0, kMostWeight));
+}
+
 } // namespace
 
 void drawRandomLevel(LevelDefinition& level, const RandomLevelOptions& options) {
@@ -59,16 +94,7 @@ void drawRandomLevel(LevelDefinition& level, const RandomLevelOptions& options) 
         }
     }
 
-    const auto addKind = [&](int code, int weight) {
-        level.dropKinds.push_back(code);
-        level.weights.push_back(weight);
-    };
-    for (int color = draw(4, 6); color >= 1; --color)
-        addKind(color, 10);
-    addKind(draw(UnitCode::kEgg0, UnitCode::kEgg3), draw(0, 8));
-    addKind(draw(1, 4) + UnitCode::kPollutedOffset, draw(0, 3));
-    if (options.hasDonuts)
-        addKind(UnitCode::kDonut, draw(0, 3));
+    drawRefill(level, options);
 
     level.missionMode = chance(20) ? MissionMode::KillBoss : MissionMode::Classic;
     for (const int kind : {1, 2, 3, UnitCode::kChocolate, GoalKind::kButter, GoalKind::kFlower, GoalKind::kIce,

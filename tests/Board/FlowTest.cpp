@@ -1,7 +1,9 @@
 #include "Classes/Board/ChainCheck.h"
 #include "Classes/Board/Hints.h"
 #include "Classes/Board/Reshuffle.h"
+#include "Classes/Board/rules/Chains.h"
 #include "Classes/Sound/SoundNames.h"
+#include "engine/scene/Armature.h"
 #include "tests/support/BoardTest.h"
 
 using namespace engine;
@@ -63,13 +65,21 @@ TEST_F(BoardFlow, NewPiecesStreamInByWeightWithOneSound) {
     EXPECT_EQ(played(SoundName::kSpriteDrop), 1);
 }
 
-TEST_F(BoardFlow, ARefillEndsWhateverTheLevelLetsItBring) {
-    auto& entry = prepare("Rv R R").tileMap[0][0];
-    entry = MatrixDataHelper::getEggSpriteNewStateValue(entry, 3);
+TEST_F(BoardFlow, AnEggInATileCodeIsOnlyTheLevelsFirst) {
+    Mission& level = prepare("Bv G Y / R R R");
+    level.tileMap[1][0] = MatrixDataHelper::getEggSpriteNewStateValue(level.tileMap[1][0], 2);
+    level.spritesMap[1][0] = UnitCode::kRandom;
+    level.dropKinds = {3};
     start();
-    EXPECT_TRUE(settle());
-    EXPECT_EQ(picture(), "3 _ _\n");
+    EXPECT_EQ(picture(), "2 G Y\nR R R\n");
+    ASSERT_TRUE(finishCycle());
+    ASSERT_TRUE(reaches([&] { return !state().fill.getIsFillingMatrix() && board().isMatrixBoardStable(); }));
+    EXPECT_EQ(picture(), "B _ _\n2 G Y\n");
+    for (const Cell cell : {Cell{1, 0}, Cell{0, 0}})
+        EXPECT_EQ(MatrixDataHelper::getEggSpriteInitState(board().rooms().cells.getTile(cell)), 0);
+}
 
+TEST_F(BoardFlow, ARefillEndsWhateverTheLevelLetsItBring) {
     prepare("Rv R R").dropKinds.clear();
     start();
     EXPECT_TRUE(settle());
@@ -94,6 +104,23 @@ TEST_F(BoardFlow, HintsAfterSixIdleSecondsUnlessSwitchedOff) {
     robot().step(7);
     EXPECT_FALSE(board().getIsHintShowing());
     EXPECT_EQ(played(SoundName::kNoMoreMove), 0);
+}
+
+TEST_F(BoardFlow, EveryTwoIdleSecondsFivePiecesThatHaveAnAnimationPlayIt) {
+    // Half the pieces are donuts, which have none; one swap of the bottom row makes a line.
+    start("D B D Y D B D Y / R D G D R D G D / D B D Y D B D Y / R D G D R D G D / "
+          "D B D Y D B D Y / R D G D R D G D / D B D Y D B D Y / R R D R D G D G");
+    const auto countPlaying = [this] {
+        int playing = 0;
+        board().rooms().cells.forEachUnit(
+            [&](UnitSprite& unit) { playing += unit.isPlain() && unit.getSpriteArmature()->isShown() ? 1 : 0; });
+        return playing;
+    };
+    ASSERT_TRUE(settle());
+    robot().step(1.9f);
+    ASSERT_EQ(countPlaying(), 0);
+    robot().step(0.2f);
+    EXPECT_EQ(countPlaying(), 5);
 }
 
 TEST_F(BoardFlow, ABoardWithoutAMoveReshufflesItsLoosePieces) {
@@ -121,14 +148,44 @@ TEST_F(BoardFlow, ABoardThatCanNeverHaveAMoveGivesUp) {
     }
 }
 
-TEST_F(BoardFlow, ARefillOfOneKindDoesNotCascadeForEver) {
-    prepare("Rv Rv Gv Rv", {{1, 999}}).dropKinds = {1};
-    start();
-    ASSERT_EQ(swap({0, 2}, {0, 3}), 1);
-    robot().step(1);
-    EXPECT_TRUE(robot().stepUntil([this] { return isResting(board()); }, 600));
-    EXPECT_GE(collected(1), 3 * ChainCheck::kMostCascades);
-    EXPECT_EQ(swap({0, 0}, {0, 1}), 1);
+TEST_F(BoardFlow, ABoardThatCanNeverComeToRestGivesUpWhateverSetItOff) {
+    // It rests until something empties a cell of the top row, where the reds of its refill make a line at once. The
+    // bomb is for super time, which fires nothing once the board has given up.
+    constexpr const char* kLevel = "Yv Yv Rv Pv Rv Gv Bv Gv / B B P R R P B P / P R G B B Y R R / P P Y B Y R P P / "
+                                   "R R G R B R G B / R R G B P P Y Y / B G R B G G P Y / * Y R G P G P P";
+    const std::function<void()> starts[] = {
+        [this] {
+            ASSERT_EQ(swap({6, 3}, {7, 3}), 1);
+        },
+        [this] {
+            Context::getInstance().updatePropsPurchased(BuyItemType::HandHammer, 1);
+            useFooterBooster(BuyItemType::HandHammer, unit({7, 3}));
+        },
+        [this] {
+            board().updateStateForSuperTime(true);
+            board().beginProcessSuperTime(3);
+        },
+    };
+    for (const auto& setOff : starts) {
+        SCOPED_TRACE(&setOff - starts);
+        prepare(kLevel, {{1, 999}}).dropKinds = {1};
+        start();
+        ASSERT_TRUE(settle());
+        setOff();
+        ASSERT_TRUE(robot().stepUntil([this] { return board().isDeadlocked() && isResting(board()); }, 60));
+        EXPECT_FALSE(rules::findAllChains(board().rooms().cells.getGrid()).chains.empty());
+        const int collectedOnGivingUp = collected(1);
+        EXPECT_GE(collectedOnGivingUp, 3 * ChainCheck::kMostCascades);
+        robot().step(5);
+        EXPECT_TRUE(settle());
+        EXPECT_EQ(collected(1), collectedOnGivingUp) << "it cascades again";
+
+        EXPECT_FALSE(board().isHasUnUsedBooster());
+        const int movesBefore = stand().superTimeMoves;
+        EXPECT_TRUE(playSuperTimeTurn(5));
+        EXPECT_EQ(stand().superTimeMoves - movesBefore, 5);
+        EXPECT_EQ(collected(1), collectedOnGivingUp);
+    }
 }
 
 TEST_F(BoardFlow, ABoardThatGoesInMidMoveTakesItsNodesWithIt) {

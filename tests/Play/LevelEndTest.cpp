@@ -227,6 +227,18 @@ TEST_F(LevelEndTest, ABoardThatCanNeverHaveAMoveIsLostWithNoOffer) {
     expectOneFailure();
 }
 
+TEST_F(LevelEndTest, ABoardThatCanNeverComeToRestIsLostWithNoOffer) {
+    // Every red that enters the top row after the first match makes the line again.
+    Mission& level = makeLevel(5, kOutOfReach);
+    level.dropKinds = {kRed};
+    level.weights = {1};
+    startLevel();
+    matchReds();
+    ASSERT_TRUE(robot().stepUntil([&] { return m_play->getOutcome() == PlayOutcome::Lost; }, 30));
+    waitFor("button_again");
+    expectOneFailure();
+}
+
 TEST_F(LevelEndTest, TheBossEntersTakesHitsAndFallsEvenIfHitAgain) {
     makeLevel(2, 3).missionMode = MissionMode::KillBoss;
     BoardHost* host = nullptr;

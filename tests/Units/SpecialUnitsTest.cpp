@@ -28,7 +28,7 @@ protected:
 
 TEST_F(SpecialUnitsTest, AFlowerOpensHitByHitAndNeverCloses) {
     const auto flower = stage(MultiStateUnitSprite::create(0, 0, UnitSpriteType::Flower, 3));
-    flower->playNormalAnimation();
+    EXPECT_TRUE(flower->playNormalAnimation());
     flower->playAnimation(3);
     EXPECT_EQ(sounds().countPlayed("Donut_Change.mp3"), 0);
     for (const auto& [state, name] : {std::pair{2, "quan2.png"}, {1, "quan3.png"}, {0, "quan4.png"}}) {
@@ -41,6 +41,7 @@ TEST_F(SpecialUnitsTest, AFlowerOpensHitByHitAndNeverCloses) {
         EXPECT_FALSE(robot().find<Armature>());
     }
     EXPECT_TRUE(flower->getIsCollectable());
+    EXPECT_FALSE(flower->playNormalAnimation());
     EXPECT_EQ(sounds().countPlayed("Donut_Change.mp3"), 3);
 }
 

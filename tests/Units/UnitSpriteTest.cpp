@@ -5,6 +5,8 @@
 #include "engine/ui/Label.h"
 #include "tests/support/EngineTest.h"
 
+#include <functional>
+
 using namespace engine;
 
 namespace {
@@ -69,7 +71,7 @@ TEST_F(UnitSpriteTest, PollutionHidesTheWorthAndStopsItGrowing) {
 TEST_F(UnitSpriteTest, OnlyAColourCanBePollutedOrAnimated) {
     m_unit = stage(UnitSprite::create(0, 0, GoalKind::kButter));
     m_unit->setPolluteState(true);
-    m_unit->playNormalAnimation();
+    EXPECT_FALSE(m_unit->playNormalAnimation());
     m_unit->playPolluteAnimation();
     EXPECT_FALSE(m_unit->getIsEarthPolluted());
     EXPECT_EQ(picture(), "butter_small.png");
@@ -90,9 +92,11 @@ TEST_F(UnitSpriteTest, APollutedPieceKeepsItsLookThroughAChangeOfColourAndThroug
 TEST_F(UnitSpriteTest, EveryAnimationOfEveryColourGivesThePictureBack) {
     for (int color = kRed; isColor(color); ++color) {
         const auto unit = stage(UnitSprite::create(0, 0, color));
-        for (const auto play : {&UnitSprite::playNormalAnimation, &UnitSprite::playExposureAnimation,
-                                &UnitSprite::playPolluteAnimation, &UnitSprite::playUnPolluteAnimation}) {
-            (*unit.*play)();
+        const std::function<void(UnitSprite&)> plays[] = {
+            [](UnitSprite& piece) { EXPECT_TRUE(piece.playNormalAnimation()); }, &UnitSprite::playExposureAnimation,
+            &UnitSprite::playPolluteAnimation, &UnitSprite::playUnPolluteAnimation};
+        for (const auto& play : plays) {
+            play(*unit);
             ASSERT_TRUE(unit->getSpriteArmature()->isShown());
             EXPECT_TRUE(robot().stepUntil([&] { return !unit->getSpriteArmature()->isShown(); }, 5)) << color;
             EXPECT_TRUE(unit->getUnitImage()->isShown());
