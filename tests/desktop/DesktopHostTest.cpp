@@ -6,35 +6,15 @@
 #include "engine/core/Json.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/FakeSocialPlugin.h"
-
-#include <sys/resource.h>
+#include "tests/support/FileSizeLimit.h"
 
 #include <algorithm>
-#include <csignal>
 #include <fstream>
 #include <thread>
 
 using namespace engine;
 
 namespace {
-
-/// While it lives, no write to any file succeeds.
-class FullDisk {
-public:
-    FullDisk() : m_handler(std::signal(SIGXFSZ, SIG_IGN)) {
-        getrlimit(RLIMIT_FSIZE, &m_limit);
-        const rlimit none{0, m_limit.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &none);
-    }
-    ~FullDisk() {
-        setrlimit(RLIMIT_FSIZE, &m_limit);
-        std::signal(SIGXFSZ, m_handler);
-    }
-
-private:
-    void (*m_handler)(int);
-    rlimit m_limit{};
-};
 
 class DesktopHostTest : public EngineTest {
 protected:
@@ -104,7 +84,7 @@ TEST_F(DesktopHostTest, ACreditThatCannotBeSavedIsNeitherLostNorDoubled) {
         answer("message_accept");
         bought += 10;
         {
-            const FullDisk full;
+            const FileSizeLimit full(0);
             robot().stepFrame();
             checkPurchases();
         }
@@ -122,7 +102,7 @@ TEST_F(DesktopHostTest, ACreditThatCannotBeSavedIsNeitherLostNorDoubled) {
 TEST_F(DesktopHostTest, APurchaseThatCannotBeRecordedFailsForGood) {
     askToBuy(BuyCoinType::Gold10);
     {
-        const FullDisk full;
+        const FileSizeLimit full(0);
         robot().tap("message_accept");
     }
     EXPECT_FALSE(shop().getIsInBuyingProcess());
@@ -167,7 +147,7 @@ TEST_F(DesktopHostTest, AProfileWritesOnlyItsOwnRecordAndSurvivesABadDisk) {
     EXPECT_FALSE(cloud.save("me", {9, "{}"}) || cloud.saveEmail("me", "a@example.org"));
     EXPECT_FALSE(*cloud.load("me"));
 
-    const bool isSavedOnFullDisk = (FullDisk{}, cloud.save(name, {4, "{}"}));
+    const bool isSavedOnFullDisk = (FileSizeLimit(0), cloud.save(name, {4, "{}"}));
     EXPECT_FALSE(isSavedOnFullDisk);
     EXPECT_EQ(cloud.load(name)->value().passedMax, 3);
     EXPECT_FALSE(LocalCloud(tempFolder() + "/missing", "me").save("me", {}));
