@@ -25,7 +25,7 @@ def tile_code(cell):
 
 
 def start_code(cell):
-    """Eggs go here and not into the tile code: an entry cell with egg bits would bring nothing but eggs."""
+    """Eggs go here, as pieces: the egg bits of a tile code give only the egg that a level starts with."""
     if cell is None:
         return 0
     return PIECE_CODES.get(cell.piece, 0) + POLLUTED_OFFSET * cell.is_polluted
