@@ -69,7 +69,10 @@ bool ChainCheck::autoCheckAndRemoveUnits() {
     if (!isRestless()) {
         const rules::ChainSet found = rules::findAllChains(cells().getGrid());
         // Whatever set them off, a swap, a booster or super time, the cascades count until the board rests.
-        m_cascades = found.chains.empty() ? 0 : m_cascades + 1;
+        if (!found.chains.empty())
+            ++m_cascades;
+        else if (!isMoveGoingOn())
+            m_cascades = 0;
         if (isRestless())
             log::info("no rest after {} cascades: the lines stay", kMostCascades);
         else

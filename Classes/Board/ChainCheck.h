@@ -14,7 +14,8 @@ public:
 
     /// The most cascades that a board plays in a row. Should its lines stand even then, it counts as one that can never
     /// come to rest, like one whose refill brings a single kind. The longest run that the automatic players have met
-    /// on the shipped levels is 23, in super time; outside it, 19.
+    /// on the shipped levels is 23, in super time; outside it, 19. On the earlier board, over all the leftover boosters
+    /// of one turn, 20.
     static constexpr int kMostCascades = 24;
 
     /// The two already stand in their new cells.
@@ -37,6 +38,9 @@ protected:
     virtual void updateStateForAutoCheck(bool isOn);
     /// One pass over the start pieces. True when it found a line.
     virtual bool autoCheckAndRemoveCreateForInitialize();
+    /// True when, on a check that finds no chain, more of the same move follows at once: the board has not come to
+    /// rest, and the cascades to come count on from those before.
+    virtual bool isMoveGoingOn() const { return false; }
 
 private:
     void manualCheckAndRemoveUnits(UnitSprite& picked, UnitSprite& target);

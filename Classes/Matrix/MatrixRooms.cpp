@@ -3,6 +3,7 @@
 #include "Classes/Board/Pieces.h"
 #include "Classes/Board/Removal.h"
 #include "Classes/Board/rules/Chains.h"
+#include "Classes/Board/rules/Predicates.h"
 #include "Classes/Units/SpecialUnits.h"
 
 using namespace engine;
@@ -19,6 +20,11 @@ void MatrixChainCheck::updateStateForAutoCheck(bool isOn) {
     m_marks.isGrassCheckDue |= std::exchange(m_marks.isMoveUnderWay, false);
     if (m_marks.isFiringLeftovers)
         rooms().superTime->beginProcessSuperTime(state().superTime.movesToSpend);
+}
+
+bool MatrixChainCheck::isMoveGoingOn() const {
+    return m_marks.isFiringLeftovers &&
+           cells().hasUnit([&](const UnitSprite& unit) { return rules::isLeftoverBooster(spotOf(unit)); });
 }
 
 bool MatrixChainCheck::autoCheckAndRemoveCreateForInitialize() {

@@ -29,6 +29,9 @@ private:
     /// Types the chains of the whole board first, and then replaces them together.
     bool autoCheckAndRemoveCreateForInitialize() override;
     void removeUnitsForInitialize(const rules::ChainSet& found);
+    /// A turn of super time fires its next leftover booster as soon as the last one's cascades end. The line pieces
+    /// after the last one are a turn of their own.
+    bool isMoveGoingOn() const override;
 };
 
 class MatrixReshuffle : public Marking<Reshuffle> {

@@ -1,5 +1,6 @@
 #include "Classes/Matrix/Matrix.h"
 
+#include "Classes/Board/ChainCheck.h"
 #include "Classes/Matrix/MatrixExtras.h"
 #include "Classes/Matrix/MatrixHighlight.h"
 #include "Classes/Matrix/MatrixRefill.h"
@@ -245,6 +246,36 @@ TEST_F(EarlierBoard, SpendsItsLeftoverBoostersAndItsFirstMovesInOneTurn) {
     EXPECT_TRUE(settle());
     EXPECT_EQ(stand().superTimeTurns, 1);
     EXPECT_FALSE(board().isMatrixReadyForSelect());
+}
+
+// A turn fires each leftover booster as soon as the last one's cascades end, so the board does not rest in between and
+// all their cascades count towards the bound. With three colours a collect-all sets off a long run, but seldom an
+// endless one.
+TEST_F(EarlierBoard, CountsTheCascadesOfAllTheLeftoversOfATurnTogether) {
+    constexpr int kGreen = 5;
+    constexpr int kBlue = 3;
+    constexpr int kLeftovers = 19;
+    prepare("Rv Rv Gv Gv Bv Bv Rv Rv / G * B @ * R @ * / B B R R G G B B / R @ G G @ B R @ / "
+            "G * B B * R G * / B @ R R @ G B @ / R R G G B B R R / G * B @ * R @ *")
+        .dropKinds = {kRed, kGreen, kBlue};
+    start();
+    int cycles = 0;
+    bool wasRemoving = false;
+    const auto countCycles = [&] {
+        const bool isRemoving = state().cycle.getIsInRemovePhase();
+        cycles += isRemoving && !wasRemoving ? 1 : 0;
+        wasRemoving = isRemoving;
+    };
+
+    board().updateStateForSuperTime(true);
+    board().beginProcessSuperTime(0);
+    ASSERT_TRUE(reaches([&] {
+        countCycles();
+        return stand().superTimeTurns > 0;
+    }));
+    EXPECT_LE(cycles, kLeftovers + ChainCheck::kMostCascades);
+    EXPECT_TRUE(board().isDeadlocked());
+    EXPECT_TRUE(settle());
 }
 
 TEST_F(EarlierBoard, StartsEachTurnOfSuperTimeAfresh) {
