@@ -31,6 +31,15 @@ bool isJoiner(char32_t character) {
         kJoiners, [character](auto range) { return range.first <= character && character <= range.second; });
 }
 
+/// Such as the direction marks and the other invisible characters that a face may have.
+bool hasNoWidth(TTF_Font& face, char32_t character) {
+    int left = 0;
+    int right = 0;
+    int advance = 0;
+    return TTF_GlyphMetrics32(&face, character, &left, &right, nullptr, nullptr, &advance) == 0 && advance == 0 &&
+           right <= left;
+}
+
 Color* rowOf(const SDL_Surface& surface, int y) {
     return reinterpret_cast<Color*>(static_cast<std::uint8_t*>(surface.pixels) + std::ptrdiff_t(y) * surface.pitch);
 }
@@ -128,12 +137,15 @@ Result<std::vector<TextRasterizer::Run>> TextRasterizer::splitByFace(const std::
     }
     std::vector<Run> runs;
     for (const char32_t character : decodeUtf8(text)) {
+        // A face reads its text up to the first NUL, which would hide the letters after it.
+        if (character == U'\0')
+            continue;
         // What neither face has, the main face shows as its box.
         const bool isMissing =
             fallback && !TTF_GlyphIsProvided32(*main, character) && TTF_GlyphIsProvided32(fallback, character);
         TTF_Font* face = isMissing ? fallback : *main;
-        // A run of a mark alone would have no width, which cannot be drawn.
-        if (runs.empty() || (runs.back().face != face && !isJoiner(character)))
+        // A run of a mark alone, or of a character of no width, would have no width, which cannot be drawn.
+        if (runs.empty() || (runs.back().face != face && !isJoiner(character) && !hasNoWidth(*face, character)))
             runs.push_back({isMissing ? &style.fallbackFont : &style.font, face, {}});
         runs.back().text += encodeUtf8(std::u32string_view(&character, 1));
     }
@@ -155,6 +167,9 @@ Result<std::vector<TextRasterizer::Placed>> TextRasterizer::renderRuns(const std
     int height = 0;
     int x = 0;
     for (const Run& run : runs) {
+        // A face refuses to draw a run of characters that have no width in it, such as direction marks.
+        if (int width = 0; TTF_SizeUTF8(run.face, run.text.c_str(), &width, nullptr) != 0 || width == 0)
+            continue;
         auto fill = renderLayer(run.text, *run.face, style.color);
         if (!fill)
             return Error{fill.error()};

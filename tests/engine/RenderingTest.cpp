@@ -123,6 +123,27 @@ TEST_F(RenderingTest, DrawsTheLettersThatAFaceLacksFromItsFallback) {
     }
 }
 
+TEST_F(RenderingTest, DrawsTheVisibleLettersOfANameWhateverElseItHolds) {
+    const TextStyle style{"fonts/names.otf", 40, 2, kWhite, kRed, "fonts/names_fallback.ttf"};
+    const auto drawn = [this, &style](std::string_view text) {
+        const auto node = stage(Text::create(text, style));
+        node->setPosition({300, 100});
+        auto pixels = capture().colors;
+        node->removeFromParent();
+        return pixels;
+    };
+    using namespace std::string_view_literals;
+    // Characters of no width, in either face, before, between and after letters of either face, and alone.
+    const std::pair<std::string_view, std::string_view> kNames[] = {
+        {"A\u202C", "A"}, {"A\uFEFFB", "AB"},     {"Ж\0"sv, "Ж"}, {"\u2060Ж\u2063", "Ж"},
+        {"Ж\0Ж"sv, "ЖЖ"}, {"\u200EAnna", "Anna"}, {"\uFEFF", ""}, {"\u2060\u202C", ""},
+    };
+    for (const auto& [name, visible] : kNames) {
+        EXPECT_TRUE(drawn(name) == drawn(visible)) << name;
+        EXPECT_TRUE(takeErrors().empty()) << name;
+    }
+}
+
 TEST_F(RenderingTest, ASpriteMayHaveItsOwnShader) {
     writeAsset("dial.fsh",
                "precision mediump float; uniform int u_on; void main() { gl_FragColor = vec4(0, u_on, 0, 1); }");
