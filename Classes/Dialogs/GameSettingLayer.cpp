@@ -33,6 +33,9 @@ constexpr Switch kSwitches[] = {
 
 void logQuit() {
     const Mission* mission = Context::getInstance().getCurrentMission();
+    // Once its goals are met, a level goes on to its win whatever the answer, and is not left.
+    if (mission && mission->isMissionCompleted())
+        return;
     const int usedMoves = mission ? mission->moveLimit - mission->getLeftMoveNum() : 0;
     StatHelper::getInstance().logQuitMissionByMenu(mission ? mission->missionId : 0,
                                                    {{"UsedMoveNum", std::to_string(usedMoves)}});

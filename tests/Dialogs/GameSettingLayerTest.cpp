@@ -71,6 +71,7 @@ TEST_F(GameSettingLayerTest, QuittingNeedsAConfirmationAndIsReported) {
     mission->missionId = 7;
     mission->moveLimit = 20;
     mission->setLeftMoveNum(16);
+    mission->addGoal(GoalKind::kDonut, 10);
     Context::getInstance().setCurrentMission(std::move(mission));
     openSettings(SettingType::Play);
 
@@ -85,6 +86,15 @@ TEST_F(GameSettingLayerTest, QuittingNeedsAConfirmationAndIsReported) {
     EXPECT_FALSE(m_popup->isVisible());
     const StringMap expected{{"LevelID", "7"}, {"UsedMoveNum", "4"}};
     EXPECT_EQ(m_host->eventsNamed("QuitMissionDirectly"), std::vector{expected});
+
+    // With the goals met, the level goes on to its win.
+    Context::getInstance().getCurrentMission()->finishUnitNums[GoalKind::kDonut] = 10;
+    m_popup->showSettingPanel();
+    settle();
+    tap("quit_level");
+    tap("ok");
+    EXPECT_EQ(m_quits, 2);
+    EXPECT_EQ(m_host->eventsNamed("QuitMissionDirectly").size(), 1u);
 }
 
 TEST_F(GameSettingLayerTest, ALevelThatEndsUnderTheConfirmationCannotBeQuitAsWell) {

@@ -41,6 +41,7 @@ protected:
         EXPECT_EQ(player().getLives(), kMaxLives);
         EXPECT_EQ(player().getMissionFailCounter(kLevel), 0);
         EXPECT_TRUE(m_host->eventsNamed("MissionFail").empty());
+        EXPECT_TRUE(m_host->eventsNamed("QuitMissionDirectly").empty());
         EXPECT_EQ(player().getPassedMaxMission(), kLevel);
         EXPECT_GE(player().getMissionGradeByID(kLevel), 1);
     }
@@ -206,6 +207,7 @@ TEST_F(LevelEndTest, QuittingFromThePausePopupCostsOneLife) {
     settle();
     tap("ok");
     expectOneFailure();
+    EXPECT_EQ(m_host->eventsNamed("QuitMissionDirectly").size(), 1u);
 }
 
 TEST_F(LevelEndTest, AWinTakesAnOpenQuitConfirmationAway) {
