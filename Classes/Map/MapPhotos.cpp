@@ -28,6 +28,12 @@ int levelOf(const std::string& profileId) {
     return Mission::isMissionId(level) ? level : kStartLevel;
 }
 
+/// The delegate keeps only the current account's friends.
+bool isFriendOfThisAccount(const std::string& profileId) {
+    return std::ranges::any_of(delegate().getFriends(),
+                               [&](const SocialUserRef& user) { return user && user->profileId == profileId; });
+}
+
 Vec2 framePlace(const MapMissionNode& node, std::size_t place) {
     return node.getPosition() + Vec2{node.getContentSize().width * kFramePlaces[place], 0};
 }
@@ -86,15 +92,16 @@ void MapPhotos::requestMyPhoto(const SocialUserRef& user) {
     log::info("get FacebookUser image! {} {}", size.width, size.height);
     if (const auto photo =
             socialPlugin().requestPhoto(user, size, &FacebookDelegateLayer::getCurrentUserPhotoCallBackForMap))
-        applyPhoto(*photo);
+        applyPhoto(user, *photo);
 }
 
 void MapPhotos::updateMyPhotoAfterPhotoGetSuccess(const FacebookPhotoNode& photo) {
-    applyPhoto(photo.getPicture());
+    applyPhoto(photo.getUser(), photo.getPicture());
 }
 
-void MapPhotos::applyPhoto(const Picture& photo) {
-    if (!photo.texture)
+void MapPhotos::applyPhoto(const SocialUserRef& user, const Picture& photo) {
+    // One asked for by an account that has since logged out may still come.
+    if (!photo.texture || !user || user->profileId != m_accountId)
         return;
     log::info("[MapLayer] UserPhoto size {}, {}", photo.size().width, photo.size().height);
     m_world.showHeroPhoto(photo);
@@ -124,7 +131,7 @@ void MapPhotos::updateFriendsPhoto(const SocialUserRef& user, const Picture& pho
     if (!photo.texture)
         return;
     m_areFriendsShown = true;
-    if (!user || !user->isFriend)
+    if (!user || !user->isFriend || !isFriendOfThisAccount(user->profileId))
         return;
     const Size size = photo.size();
     log::info("add photo {}, {}, {}, name={}", size.width, size.height, levelOf(user->profileId), user->name);

@@ -25,7 +25,7 @@ private:
     void startAccount(const std::string& profileId);
     void requestMyPhoto(const SocialUserRef& user);
     void updateMyPhotoAfterPhotoGetSuccess(const FacebookPhotoNode& photo);
-    void applyPhoto(const engine::Picture& photo);
+    void applyPhoto(const SocialUserRef& user, const engine::Picture& photo);
 
     void updateStateAfterFBFriendsGetSuccess();
     void updateFriendsInfo(const SocialUsers& friends);

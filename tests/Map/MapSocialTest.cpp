@@ -124,11 +124,18 @@ TEST_F(MapSocialTest, AnotherAccountStartsFromItsOwnFriendsAndPhoto) {
     while (!network().getCurrentUser())
         robot().stepFrame();
     EXPECT_EQ(pictureOf("hero_portrait"), "head1.png");
+    // The last account's photos, asked for before, come late.
+    const Picture late = pictures().find("icon.png");
+    FacebookDelegateLayer::getCurrentUserPhotoCallBackForMap(std::make_shared<SocialUser>(SocialUser{"me"}), late);
+    FacebookDelegateLayer::getFriendsPhotoCallBackForMap(FakeSocialPlugin::makeFriend("f0"), late);
+    EXPECT_EQ(pictureOf("hero_portrait"), "head1.png");
+    EXPECT_EQ(frameOf("f0"), nullptr);
     settle();
     fakeHost().answerCloud();
     EXPECT_NE(pictureOf("hero_portrait"), "head1.png");
     EXPECT_EQ(countShown<FriendPhotoNode>(), 1u);
     EXPECT_EQ(sideOf(2, "ann"), "left");
+    EXPECT_EQ(frameOf("f0"), nullptr);
     EXPECT_EQ(node(3).getFriendPhotoNum(), 0);
 }
 
