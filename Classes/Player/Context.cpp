@@ -117,8 +117,12 @@ void Context::updateInvitedFriendsIdInfo(std::string_view json) {
 }
 
 bool Context::isSendHeartAllowdForFriend(std::string_view profileId) const {
+    const std::int64_t now = wallClock().seconds();
     const std::int64_t lastSent = parseInteger(store().getString(heartTimeKey(profileId))).value_or(0);
-    return lastSent <= wallClock().seconds() - kSecondsPerDay;
+    // A heart given while the clock was fast was given now, as far as can be told, and the friend's day starts here.
+    if (lastSent > now)
+        storeAtOnce(heartTimeKey(profileId), std::to_string(now));
+    return lastSent <= now - kSecondsPerDay;
 }
 
 void Context::updateSendHeartTimeForFriend(std::string_view profileId) {

@@ -29,7 +29,13 @@ bool Context::useLife() {
 
 void Context::countDownLifeTimer() {
     const std::int64_t now = wallClock().seconds();
-    if (hasFullLives() || now <= m_lifeTimerReference)
+    if (now < m_lifeTimerReference) {
+        // The clock has been put back. The time it jumped counts for nothing, and the countdown goes on from here.
+        m_lifeTimerReference = now;
+        m_record.m_lastLifeChangeTime = std::min(m_record.m_lastLifeChangeTime, now);
+        return;
+    }
+    if (hasFullLives() || now == m_lifeTimerReference)
         return;
 
     m_lifeCountDownTimer -= now - m_lifeTimerReference;

@@ -37,8 +37,9 @@ protected:
 TEST_F(RulesTest, LivesComeBackEveryQuarterOfAnHour) {
     spendLives(5);
     EXPECT_FALSE(player().useLife());
+    // A clock put back counts nothing, neither backwards nor forwards.
     const std::pair<int, const char*> steps[] = {{0, "0, 15 : 00"},   {899, "0, 00 : 01"},  {1, "1, 15 : 00"},
-                                                 {-50, "1, 15 : 00"}, {1950, "3, 13 : 20"}, {9000, "5, 00 : 00"}};
+                                                 {-50, "1, 15 : 00"}, {1950, "3, 12 : 30"}, {9000, "5, 00 : 00"}};
     for (const auto& [seconds, expected] : steps) {
         wait(seconds);
         player().countDownLifeTimer();
@@ -57,6 +58,28 @@ TEST_F(RulesTest, LivesComeBackWhileTheGameIsClosedEvenAfter2038) {
         restart();
         EXPECT_EQ(livesAndTimer(), expected);
     }
+}
+
+TEST_F(RulesTest, LivesGoOnComingBackAfterTheClockIsPutBackADay) {
+    spendLives(2);
+    wait(300);
+    player().countDownLifeTimer();
+    EXPECT_EQ(livesAndTimer(), "3, 10 : 00");
+    wait(-86400);
+    player().countDownLifeTimer();
+    EXPECT_EQ(livesAndTimer(), "3, 10 : 00");
+    wait(1200);
+    player().countDownLifeTimer();
+    EXPECT_EQ(livesAndTimer(), "4, 05 : 00");
+
+    // A life that changed in what is now the future changed at the jump, so time away counts from there.
+    spendLives(1);
+    wait(-86400);
+    player().countDownLifeTimer();
+    player().Save();
+    wait(1000);
+    restart();
+    EXPECT_EQ(livesAndTimer(), "4, 13 : 20");
 }
 
 TEST_F(RulesTest, AHeartThatFillsTheLivesStopsTheCountdown) {
@@ -185,6 +208,14 @@ TEST_F(RulesTest, EachFriendGetsOneHeartADay) {
     EXPECT_FALSE(player().isSendHeartAllowdForFriend("ann"));
     EXPECT_TRUE(player().isSendHeartAllowdForFriend("bob"));
     wait(1);
+    EXPECT_TRUE(player().isSendHeartAllowdForFriend("ann"));
+
+    // A heart given while the clock was a year fast was given when the clock is put right.
+    wait(365 * 86400);
+    player().updateSendHeartTimeForFriend("ann");
+    wait(-365 * 86400);
+    EXPECT_FALSE(player().isSendHeartAllowdForFriend("ann"));
+    wait(86400);
     EXPECT_TRUE(player().isSendHeartAllowdForFriend("ann"));
 }
 
