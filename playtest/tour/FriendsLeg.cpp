@@ -12,17 +12,17 @@
 namespace {
 
 constexpr int kLevel = 5;
-/// Profiles have plain names, but another network's members need not.
+/// Profiles have plain names, but another network's members need not, and may carry direction marks.
 constexpr const char* kFriends[] = {"さくら",
                                     "Wolfeschlegelsteinhausenberger_W",
                                     "Zoë Ångström",
                                     "Ben",
-                                    "Noor",
+                                    "\u202BNoor\u202C",
                                     "Ada",
                                     "José María de la Cruz",
                                     "Priya",
                                     "kit-99",
-                                    "Дмитрий",
+                                    "Дмитрий\u200F\uFEFF",
                                     "Ελευθερία",
                                     "Mo"};
 
