@@ -17,6 +17,8 @@ constexpr float kPhotoMargin = 5;
 
 bool FacebookUserNode::init(const std::string& profileId, std::string_view name, int score, int rank) {
     m_profileId = profileId;
+    if (const SocialUserRef& player = socialPlugin().getCurrentUser())
+        m_accountId = player->profileId;
     wrapLayout(*this, "FaceBookConnectedNode.ExportJson");
     m_head = get("head");
     get<Text>("font_name")->setText(name);

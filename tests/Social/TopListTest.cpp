@@ -145,6 +145,19 @@ TEST_F(TopListTest, NewUserDetailsKeepTheCellsUntilTheFriendListAnswersUnlessAno
     EXPECT_EQ(pagesOf(*panel), "f0 f1 sam |||");
 }
 
+TEST_F(TopListTest, AFriendOfTheLastAccountLoggingInStartsFromItsOwnCell) {
+    connectWithFriends({3, 2});
+    const auto panel = showPanel(1);
+    network().logOut();
+    settle();
+    network().player = {"f0", "Ann Archer", "Ann"};
+    network().friends.clear();
+    network().logIn();
+    settle();
+    EXPECT_EQ(pagesOf(*panel), "f0 |||");
+    EXPECT_EQ(textOf(*cellOf("f0"), "font_name"), "Ann");
+}
+
 TEST_F(TopListTest, TwelveFriendsFillThreePagesThatSwipe) {
     connectWithFriends(kTwelveScores);
     const auto panel = showPanel(85);
