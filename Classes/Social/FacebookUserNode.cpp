@@ -43,14 +43,13 @@ void FacebookUserNode::updatePhoto(const Picture& photo) {
 }
 
 void FacebookUserNode::updateSendHeartState() {
-    const SocialUserRef& player = socialPlugin().getCurrentUser();
-    const bool isPlayer = player && player->profileId == m_profileId;
-    get("own_card")->setVisible(isPlayer);
-    if (isPlayer)
+    get("own_card")->setVisible(isOwnCell());
+    if (isOwnCell())
         m_heart.hide();
-    m_heart.setEnabled(FacebookDelegateLayer::getInstance().isHeartAllowedFor(m_profileId));
+    m_heart.setEnabled(!isOwnCell() && FacebookDelegateLayer::getInstance().isHeartAllowedFor(m_profileId));
 }
 
 void FacebookUserNode::sendHeartToFriends() {
-    m_heart.send(m_profileId, [this] { updateSendHeartState(); });
+    if (!isOwnCell())
+        m_heart.send(m_profileId, [this] { updateSendHeartState(); });
 }

@@ -25,6 +25,9 @@ public:
     void sendHeartToFriends();
 
 private:
+    /// The player's own cell never offers a heart.
+    bool isOwnCell() const { return m_profileId == m_accountId; }
+
     std::string m_profileId;
     std::string m_accountId;
     engine::Ref<engine::Node> m_head;

@@ -158,6 +158,17 @@ TEST_F(TopListTest, AFriendOfTheLastAccountLoggingInStartsFromItsOwnCell) {
     EXPECT_EQ(textOf(*cellOf("f0"), "font_name"), "Ann");
 }
 
+TEST_F(TopListTest, ThePlayersOwnCellNeverOffersAHeart) {
+    connectWithFriends({3});
+    showPanel(1);
+    const auto ownHeart = heartOf("me");
+    EXPECT_FALSE(ownHeart->isVisible() || ownHeart->isTouchEnabled());
+    cellOf("me")->sendHeartToFriends();
+    settle();
+    EXPECT_THAT(network().sent, IsEmpty());
+    EXPECT_FALSE(ownHeart->isVisible() || ownHeart->isTouchEnabled());
+}
+
 TEST_F(TopListTest, TwelveFriendsFillThreePagesThatSwipe) {
     connectWithFriends(kTwelveScores);
     const auto panel = showPanel(85);
