@@ -3,6 +3,7 @@
 #include "Classes/Services/social/FacebookDelegateLayer.h"
 #include "Classes/Social/Photos.h"
 #include "Classes/Widgets/LayoutNode.h"
+#include "engine/core/Notifications.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Text.h"
 
@@ -26,6 +27,7 @@ bool FacebookUserNode::init(const std::string& profileId, std::string_view name,
     get<Label>("font_score")->setText(std::to_string(score));
     m_heart.attach(*this, "sheart", [this] { sendHeartToFriends(); });
     updateSendHeartState();
+    keep(notifications().observe(social::kHeartsSettled, [this] { updateSendHeartState(); }));
     return true;
 }
 

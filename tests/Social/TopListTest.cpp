@@ -235,6 +235,30 @@ TEST_F(TopListTest, AHeartOnItsWayDimsItsFriendWhenTheListIsRedrawn) {
     EXPECT_EQ(fakeHost().eventsNamed("SendHeart").size(), 1u);
 }
 
+TEST_F(TopListTest, ACellRedrawnWhileItsHeartIsOutShowsWhatBecameOfIt) {
+    connectWithFriends({3, 2});
+    showPanel(1);
+    const struct {
+        SocialCode code;
+        bool isAllowedAgain;
+    } cases[] = {
+        {SocialCode::SendCancelled, true}, {SocialCode::SendNetworkFailure, true}, {SocialCode::RequestSent, false}};
+    for (const auto& one : cases) {
+        SCOPED_TRACE(static_cast<int>(one.code));
+        network().holdAnswers();
+        robot().tap(*heartOf("f0"));
+        notifications().post(social::kFriendsDetail);
+        EXPECT_FALSE(heartOf("f0")->isBright());
+        network().sendCode = one.code;
+        network().releaseAnswers();
+        settle();
+        takeMessage();
+        EXPECT_EQ(heartOf("f0")->isBright(), one.isAllowedAgain);
+        EXPECT_EQ(heartOf("f0")->isTouchEnabled(), one.isAllowedAgain);
+    }
+    EXPECT_EQ(network().sent.size(), 3u);
+}
+
 TEST_F(TopListTest, AHeartIsRecordedThoughItsPanelHasGone) {
     connectWithFriends({3});
     const std::size_t observers = notifications().getObserverCount();
