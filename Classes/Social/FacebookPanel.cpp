@@ -92,8 +92,9 @@ bool FacebookPanel::initTopListWithCurrentUser() {
     const SocialUserRef& player = socialPlugin().getCurrentUser();
     if (!mission || !player)
         return false;
-    // The cells shown stay until the friend list answers, unless they are another account's.
-    if (!findCell(player->profileId))
+    // The cells shown stay until the friend list answers, unless they were drawn for another account, whose cells may
+    // well hold the new player, but as a friend.
+    if (m_cells.empty() || m_cells.front()->getAccountId() != player->profileId)
         showCells({{player, localScore(*mission), 1}});
     return true;
 }

@@ -30,7 +30,7 @@ public:
 
     void removeObservers() { m_observers.clear(); }
 
-    /// Shows the player's cell alone, unless the cells shown already hold it. False without a level or a user.
+    /// Shows the player's cell alone unless the cells shown were drawn for this player. False without a level or user.
     bool initTopListWithCurrentUser();
     void updateFriendsInfo(const SocialUsers& friends);
     void updateFBState();

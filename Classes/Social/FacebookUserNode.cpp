@@ -3,6 +3,7 @@
 #include "Classes/Services/social/FacebookDelegateLayer.h"
 #include "Classes/Social/Photos.h"
 #include "Classes/Widgets/LayoutNode.h"
+#include "engine/core/Notifications.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Text.h"
 
@@ -17,6 +18,8 @@ constexpr float kPhotoMargin = 5;
 
 bool FacebookUserNode::init(const std::string& profileId, std::string_view name, int score, int rank) {
     m_profileId = profileId;
+    if (const SocialUserRef& player = socialPlugin().getCurrentUser())
+        m_accountId = player->profileId;
     wrapLayout(*this, "FaceBookConnectedNode.ExportJson");
     m_head = get("head");
     get<Text>("font_name")->setText(name);
@@ -24,6 +27,7 @@ bool FacebookUserNode::init(const std::string& profileId, std::string_view name,
     get<Label>("font_score")->setText(std::to_string(score));
     m_heart.attach(*this, "sheart", [this] { sendHeartToFriends(); });
     updateSendHeartState();
+    keep(notifications().observe(social::kHeartsSettled, [this] { updateSendHeartState(); }));
     return true;
 }
 
@@ -41,14 +45,13 @@ void FacebookUserNode::updatePhoto(const Picture& photo) {
 }
 
 void FacebookUserNode::updateSendHeartState() {
-    const SocialUserRef& player = socialPlugin().getCurrentUser();
-    const bool isPlayer = player && player->profileId == m_profileId;
-    get("own_card")->setVisible(isPlayer);
-    if (isPlayer)
+    get("own_card")->setVisible(isOwnCell());
+    if (isOwnCell())
         m_heart.hide();
-    m_heart.setEnabled(FacebookDelegateLayer::getInstance().isHeartAllowedFor(m_profileId));
+    m_heart.setEnabled(!isOwnCell() && FacebookDelegateLayer::getInstance().isHeartAllowedFor(m_profileId));
 }
 
 void FacebookUserNode::sendHeartToFriends() {
-    m_heart.send(m_profileId, [this] { updateSendHeartState(); });
+    if (!isOwnCell())
+        m_heart.send(m_profileId, [this] { updateSendHeartState(); });
 }

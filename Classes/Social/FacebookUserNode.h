@@ -12,6 +12,8 @@ public:
     bool init(const std::string& profileId, std::string_view name, int score, int rank);
 
     const std::string& getProfileID() const { return m_profileId; }
+    /// The player for whom the cell was drawn.
+    const std::string& getAccountId() const { return m_accountId; }
 
     float getPhotoWidth() const;
     float getPhotoHeight() const;
@@ -23,7 +25,11 @@ public:
     void sendHeartToFriends();
 
 private:
+    /// The player's own cell never offers a heart.
+    bool isOwnCell() const { return m_profileId == m_accountId; }
+
     std::string m_profileId;
+    std::string m_accountId;
     engine::Ref<engine::Node> m_head;
     HeartButton m_heart;
     bool m_hasPhoto = false;

@@ -40,6 +40,11 @@ bool FriendRankNode::init(FriendRankNodeType type, const SocialUserRef& user, in
     bindTap(
         *this, [this] { setSelected(!isSelected()); }, [this] { return m_isSendLifeEnabled; });
 
+    // Rows in the dialog's group send wait for the dialog to look again.
+    keep(notifications().observe(social::kHeartsSettled, [this] {
+        if (!m_isInGroupSend)
+            updateSendLifeEnabled();
+    }));
     keep(notifications().observe<FacebookPhotoNode>(social::kRankingPhoto, [this](const FacebookPhotoNode& photo) {
         if (photo.getProfileId() == m_profileId)
             updatePhoto(photo.getPicture());
@@ -70,8 +75,7 @@ bool FriendRankNode::isAllowSendLife() const {
 }
 
 void FriendRankNode::updateSendLifeEnabled() {
-    if (!isAllowSendLife())
-        setSendLifeEnabled(false);
+    setSendLifeEnabled(isAllowSendLife());
 }
 
 void FriendRankNode::sendHeartToFriends() {

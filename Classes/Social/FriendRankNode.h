@@ -16,12 +16,12 @@ public:
     FriendRankNodeType getUserType() const { return m_type; }
     void setUserType(FriendRankNodeType type) { m_type = type; }
 
-    /// Whether the row may take part in a heart request. It does not turn true again by itself.
+    /// Whether the row may take part in a heart request. It follows `isAllowSendLife` whenever a heart settles.
     bool getSendLifeEnabled() const { return m_isSendLifeEnabled; }
     void setSendLifeEnabled(bool enabled);
     /// Whether the friend may be given a heart now.
     bool isAllowSendLife() const;
-    /// Ends the row's part in heart requests once the friend may have none.
+    /// Lets the row take part in heart requests exactly while the friend may have one.
     void updateSendLifeEnabled();
     /// While the dialog has a heart out to this friend, the row sends none of its own.
     bool isInGroupSend() const { return m_isInGroupSend; }

@@ -30,6 +30,11 @@ void HeartButton::attach(const Node& layout, std::string_view buttonName, std::f
     setWaiting(false);
 }
 
+void HeartButton::hide() {
+    m_isHidden = true;
+    m_button->setVisible(false);
+}
+
 void HeartButton::setEnabled(bool enabled) const {
     m_button->setBright(enabled);
     m_button->setTouchEnabled(enabled);
@@ -54,7 +59,7 @@ void HeartButton::send(const std::string& friendId, std::function<void()> settle
 }
 
 void HeartButton::setWaiting(bool waiting) const {
-    m_button->setVisible(!waiting);
+    m_button->setVisible(!waiting && !m_isHidden);
     m_waitingMark->setVisible(waiting);
     m_waitingMark->stopAllActions();
     if (waiting)

@@ -13,7 +13,8 @@ public:
     /// Takes over the widget `buttonName` and the mark "waiting" of a layout.
     void attach(const engine::Node& layout, std::string_view buttonName, std::function<void()> tapped);
     void setEnabled(bool enabled) const;
-    void hide() const { m_button->setVisible(false); }
+    /// For good: the end of a wait does not show the button again.
+    void hide();
 
     /// Does nothing without a connection, or while the last heart is still out. `settled` runs once the heart has
     /// gone out or failed to, or at once when the friend may not have one, so that the owner can look again.
@@ -26,4 +27,5 @@ private:
     engine::Ref<engine::Widget> m_button;
     engine::Ref<engine::Node> m_waitingMark;
     engine::Subscription m_sending;
+    bool m_isHidden = false;
 };

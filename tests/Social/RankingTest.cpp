@@ -144,4 +144,41 @@ TEST_F(RankingTest, AHeartOnItsWayCountsWhenTheRankingOpensAgain) {
     EXPECT_THAT(network().sent[1].recipients, ElementsAre("f2"));
 }
 
+TEST_F(RankingTest, ARowBuiltWhileItsHeartIsOutShowsWhatBecameOfIt) {
+    open(3);
+    const struct {
+        bool isGroup;
+        SocialCode code;
+        bool isAllowedAgain;
+    } cases[] = {{false, SocialCode::SendNetworkFailure, true},
+                 {true, SocialCode::SendCancelled, true},
+                 {false, SocialCode::RequestSent, false}};
+    for (const auto& one : cases) {
+        SCOPED_TRACE(static_cast<int>(one.code));
+        network().holdAnswers();
+        if (one.isGroup) {
+            robot().tap(row(1));
+            robot().tap("send_btn");
+        } else {
+            robot().tap(*row(1).get("sendheart"));
+        }
+        robot().tap("close");
+        settle();
+        fill();
+        EXPECT_FALSE(row(1).getSendLifeEnabled());
+        network().sendCode = one.code;
+        network().releaseAnswers();
+        settle();
+        takeMessage();
+
+        EXPECT_EQ(row(1).getSendLifeEnabled(), one.isAllowedAgain);
+        EXPECT_EQ(row(1).get<Widget>("sendheart")->isBright(), one.isAllowedAgain);
+        EXPECT_EQ(row(1).get("tick_box")->isVisible(), one.isAllowedAgain);
+        robot().tap(row(1));
+        EXPECT_EQ(row(1).isSelected(), one.isAllowedAgain);
+        m_dialog->checkAllMsg(false);
+    }
+    EXPECT_EQ(network().sent.size(), 3u);
+}
+
 } // namespace

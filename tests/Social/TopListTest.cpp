@@ -145,6 +145,30 @@ TEST_F(TopListTest, NewUserDetailsKeepTheCellsUntilTheFriendListAnswersUnlessAno
     EXPECT_EQ(pagesOf(*panel), "f0 f1 sam |||");
 }
 
+TEST_F(TopListTest, AFriendOfTheLastAccountLoggingInStartsFromItsOwnCell) {
+    connectWithFriends({3, 2});
+    const auto panel = showPanel(1);
+    network().logOut();
+    settle();
+    network().player = {"f0", "Ann Archer", "Ann"};
+    network().friends.clear();
+    network().logIn();
+    settle();
+    EXPECT_EQ(pagesOf(*panel), "f0 |||");
+    EXPECT_EQ(textOf(*cellOf("f0"), "font_name"), "Ann");
+}
+
+TEST_F(TopListTest, ThePlayersOwnCellNeverOffersAHeart) {
+    connectWithFriends({3});
+    showPanel(1);
+    const auto ownHeart = heartOf("me");
+    EXPECT_FALSE(ownHeart->isVisible() || ownHeart->isTouchEnabled());
+    cellOf("me")->sendHeartToFriends();
+    settle();
+    EXPECT_THAT(network().sent, IsEmpty());
+    EXPECT_FALSE(ownHeart->isVisible() || ownHeart->isTouchEnabled());
+}
+
 TEST_F(TopListTest, TwelveFriendsFillThreePagesThatSwipe) {
     connectWithFriends(kTwelveScores);
     const auto panel = showPanel(85);
@@ -209,6 +233,30 @@ TEST_F(TopListTest, AHeartOnItsWayDimsItsFriendWhenTheListIsRedrawn) {
     settle();
     EXPECT_EQ(network().sent.size(), 1u);
     EXPECT_EQ(fakeHost().eventsNamed("SendHeart").size(), 1u);
+}
+
+TEST_F(TopListTest, ACellRedrawnWhileItsHeartIsOutShowsWhatBecameOfIt) {
+    connectWithFriends({3, 2});
+    showPanel(1);
+    const struct {
+        SocialCode code;
+        bool isAllowedAgain;
+    } cases[] = {
+        {SocialCode::SendCancelled, true}, {SocialCode::SendNetworkFailure, true}, {SocialCode::RequestSent, false}};
+    for (const auto& one : cases) {
+        SCOPED_TRACE(static_cast<int>(one.code));
+        network().holdAnswers();
+        robot().tap(*heartOf("f0"));
+        notifications().post(social::kFriendsDetail);
+        EXPECT_FALSE(heartOf("f0")->isBright());
+        network().sendCode = one.code;
+        network().releaseAnswers();
+        settle();
+        takeMessage();
+        EXPECT_EQ(heartOf("f0")->isBright(), one.isAllowedAgain);
+        EXPECT_EQ(heartOf("f0")->isTouchEnabled(), one.isAllowedAgain);
+    }
+    EXPECT_EQ(network().sent.size(), 3u);
 }
 
 TEST_F(TopListTest, AHeartIsRecordedThoughItsPanelHasGone) {

@@ -1,7 +1,9 @@
 #include "Classes/Services/social/RequestQueue.h"
 
 #include "Classes/Player/Context.h"
+#include "Classes/Services/social/SocialNotifications.h"
 #include "Classes/Services/social/SocialRequests.h"
+#include "engine/core/Notifications.h"
 
 #include <algorithm>
 
@@ -61,6 +63,9 @@ void RequestQueue::settleFirst(SendOutcome outcome, const std::vector<std::strin
     const std::vector<std::string>& named = entry.request.recipients;
     if (outcome == SendOutcome::Sent && entry.record)
         entry.record(named.empty() ? recipients : named);
+    // Before the sender hears, so that it finds every list up to date.
+    if (social::givesHearts(entry.request))
+        notifications().post(social::kHeartsSettled);
     if (const auto finished = entry.finished.lock(); finished && *finished)
         (*finished)(outcome);
 }

@@ -18,6 +18,10 @@ inline constexpr std::string_view kRequestSent = "Kelvrin_FB_SendRequest";
 inline constexpr std::string_view kRequestFailed = "Kelvrin_FB_SendRequest_Failed";
 inline constexpr std::string_view kRequestCancelled = "Kelvrin_FB_SendRequest_Canceled";
 
+/// Posted once a request that gives hearts has settled, however it ended and whoever sent it, so that every list can
+/// ask `FacebookDelegateLayer::isHeartAllowedFor` again.
+inline constexpr std::string_view kHeartsSettled = "Notification_Hearts_Settled";
+
 // These carry a FacebookPhotoNode.
 inline constexpr std::string_view kFriendsPhoto = "Kelvrin_FB_Friends_Photo";
 inline constexpr std::string_view kMapFriendPhoto = "Kelvrin_FB_Friends_Photo_MAP";
