@@ -68,13 +68,18 @@ bool ChainCheck::autoCheckAndRemoveUnits() {
     updateStateForAutoCheckEliminate();
     if (!isRestless()) {
         const rules::ChainSet found = rules::findAllChains(cells().getGrid());
-        // Whatever set them off, a swap, a booster or super time, the cascades count until the board rests.
-        if (!found.chains.empty())
+        // Whatever set them off, a swap, a booster or super time, the cascades count as a run until a check finds no
+        // line, and towards their move until the board rests.
+        if (!found.chains.empty()) {
             ++m_cascades;
-        else if (!isMoveGoingOn())
+            ++m_moveCascades;
+        } else {
             m_cascades = 0;
+            if (!isMoveGoingOn())
+                m_moveCascades = 0;
+        }
         if (isRestless())
-            log::info("no rest after {} cascades: the lines stay", kMostCascades);
+            log::info("no rest after {} cascades, {} of them in a row: the lines stay", m_moveCascades, m_cascades);
         else
             record(found);
     }

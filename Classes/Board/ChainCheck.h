@@ -14,9 +14,16 @@ public:
 
     /// The most cascades that a board plays in a row. Should its lines stand even then, it counts as one that can never
     /// come to rest, like one whose refill brings a single kind. The longest run that the automatic players have met
-    /// on the shipped levels is 23, in super time; outside it, 19. On the earlier board, over all the leftover boosters
-    /// of one turn, 20.
+    /// on the shipped levels is 23 on the match board, in super time, and 19 outside it. On the earlier board it is 22
+    /// and 17 over all the levels, but in 240,000 more games of seven of its busiest levels three runs in super time
+    /// went past this bound and were cut.
     static constexpr int kMostCascades = 24;
+    /// The most cascades of one move whose runs follow one another without rest: on the earlier board a turn of super
+    /// time fires its leftover boosters one after another, each with a run of its own. The longest such turn that the
+    /// automatic players have met, in about a million games of the shipped levels on that board, is 47, and only one
+    /// other passed 37. Half as much again leaves every real turn well clear, and a turn that can never rest still
+    /// ends.
+    static constexpr int kMostMoveCascades = 3 * kMostCascades;
 
     /// The two already stand in their new cells.
     void beginManualCheckProcessing(const UnitRef& picked, const UnitRef& target);
@@ -26,7 +33,7 @@ public:
     /// cascade check to remove.
     void removeStartLines();
     /// It has given up on coming to rest, and leaves its lines standing. Unless the goals are met, the level is lost.
-    bool isRestless() const { return m_cascades > kMostCascades; }
+    bool isRestless() const { return m_cascades > kMostCascades || m_moveCascades > kMostMoveCascades; }
 
     // For whoever else makes chains: each starts from a clean slate.
     void clearMatrixUnitsStateforEliminating();
@@ -39,7 +46,7 @@ protected:
     /// One pass over the start pieces. True when it found a line.
     virtual bool autoCheckAndRemoveCreateForInitialize();
     /// True when, on a check that finds no chain, more of the same move follows at once: the board has not come to
-    /// rest, and the cascades to come count on from those before.
+    /// rest, and the cascades to come start a run of their own but count on towards the bound of the move.
     virtual bool isMoveGoingOn() const { return false; }
 
 private:
@@ -51,6 +58,8 @@ private:
     engine::Vec2 calculateCollectNumShowPos(const rules::Chain& chain) const;
     int countChainedUnits() const;
 
-    /// Since the board last came to rest.
+    /// Since the last check that found no line.
     int m_cascades = 0;
+    /// Since the board last came to rest.
+    int m_moveCascades = 0;
 };

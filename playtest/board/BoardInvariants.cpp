@@ -1,6 +1,7 @@
 #include "playtest/board/BoardInvariants.h"
 
 #include "Classes/Board/Board.h"
+#include "Classes/Board/ChainCheck.h"
 #include "Classes/Board/Room.h"
 #include "Classes/Board/rules/Chains.h"
 #include "Classes/Board/rules/Moves.h"
@@ -108,7 +109,8 @@ std::vector<std::string> findBrokenInvariants(const Board& board) {
         note(cell, findTileFault(cells, cell));
         if (const UnitRef& unit = cells.getUnit(cell))
             note(cell, findUnitFault(board, cell, *unit));
-        if (rules::startsChain(grid, cell) && !board.isDeadlocked())
+        // A board that has given up on coming to rest leaves its lines; one that gave up finding a move has none.
+        if (rules::startsChain(grid, cell) && !board.rooms().chainCheck->isRestless())
             note(cell, "a line stands");
     }
     // A piece that has left its cell may still be flying, but must not just stay.

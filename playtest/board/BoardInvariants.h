@@ -10,7 +10,8 @@ class Board;
 bool isResting(const Board& board);
 
 /// One sentence for each thing that is wrong with a resting board: the grid, the tile codes and the scene must agree,
-/// no counter be pending, and, unless the board has declared itself deadlocked, no line stand and a legal move exist.
+/// no counter be pending, no line stand unless the board has given up on coming to rest, and a legal move exist unless
+/// it has declared itself deadlocked.
 std::vector<std::string> findBrokenInvariants(const Board& board);
 
 /// The flags that are set and the counters that are not zero: what a stuck board is waiting for.

@@ -6,6 +6,8 @@
 #include "engine/scene/Armature.h"
 #include "tests/support/BoardTest.h"
 
+#include <gmock/gmock.h>
+
 using namespace engine;
 
 namespace {
@@ -146,6 +148,17 @@ TEST_F(BoardFlow, ABoardThatCanNeverHaveAMoveGivesUp) {
         robot().step(5);
         EXPECT_EQ(played(SoundName::kNoMoreMove), Reshuffle::kMostAttempts);
     }
+}
+
+// Only a board that has given up on coming to rest may leave a line standing; one that has given up on finding a move
+// has taken all of its lines away.
+TEST_F(BoardFlow, TheCheckerFindsALineOnABoardThatHasGivenUpReshuffling) {
+    start("R G B Y P");
+    ASSERT_TRUE(settle());
+    ASSERT_TRUE(board().isDeadlocked());
+    for (const int col : {1, 2})
+        unit({0, col})->replaceUnitType(unit({0, 0})->getUnitIndex(), false);
+    EXPECT_THAT(findBrokenInvariants(board()), testing::Contains("row 0, column 0: a line stands"));
 }
 
 TEST_F(BoardFlow, ABoardThatCanNeverComeToRestGivesUpWhateverSetItOff) {

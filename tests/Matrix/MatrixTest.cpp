@@ -248,34 +248,55 @@ TEST_F(EarlierBoard, SpendsItsLeftoverBoostersAndItsFirstMovesInOneTurn) {
     EXPECT_FALSE(board().isMatrixReadyForSelect());
 }
 
-// A turn fires each leftover booster as soon as the last one's cascades end, so the board does not rest in between and
-// all their cascades count towards the bound. With three colours a collect-all sets off a long run, but seldom an
-// endless one.
-TEST_F(EarlierBoard, CountsTheCascadesOfAllTheLeftoversOfATurnTogether) {
+// A turn fires each leftover booster as soon as the last one's cascades end, so the board does not rest in between.
+// Each leftover's cascades are a run of their own, and the whole turn has a bound of its own. With three colours a
+// collect-all sets off a long run, but seldom an endless one.
+TEST_F(EarlierBoard, BoundsTheCascadesOfEachLeftoverOfATurnAndOfTheWholeTurn) {
     constexpr int kGreen = 5;
     constexpr int kBlue = 3;
-    constexpr int kLeftovers = 19;
-    prepare("Rv Rv Gv Gv Bv Bv Rv Rv / G * B @ * R @ * / B B R R G G B B / R @ G G @ B R @ / "
-            "G * B B * R G * / B @ R R @ G B @ / R R G G B B R R / G * B @ * R @ *")
-        .dropKinds = {kRed, kGreen, kBlue};
-    start();
-    int cycles = 0;
-    bool wasRemoving = false;
-    const auto countCycles = [&] {
-        const bool isRemoving = state().cycle.getIsInRemovePhase();
-        cycles += isRemoving && !wasRemoving ? 1 : 0;
-        wasRemoving = isRemoving;
+    struct Case {
+        const char* picture;
+        int leftovers;
+        bool givesUp;
     };
+    const Case cases[] = {
+        // More cascades in all than one run may have.
+        {"Rv Rv Gv Gv Bv Bv Rv Rv / G Y B Y Y R Y Y / B B R R G G B B / R @ G G Y B R @ / "
+         "G Y B B Y R G Y / B Y R R Y G B Y / R R G G B B R R / G * B @ * R @ *",
+         7, false},
+        // More than the whole turn may have.
+        {"Rv Rv Gv Gv Bv Bv Rv Rv / G * B @ * R @ * / B B R R G G B B / R @ G G @ B R @ / "
+         "G * B B * R G * / B @ R R @ G B @ / R R G G B B R R / G * B @ * R @ *",
+         19, true},
+    };
+    for (const auto& [level, leftovers, givesUp] : cases) {
+        SCOPED_TRACE(leftovers);
+        prepare(level).dropKinds = {kRed, kGreen, kBlue};
+        start();
+        int cycles = 0;
+        bool wasRemoving = false;
+        const auto countCycles = [&] {
+            const bool isRemoving = state().cycle.getIsInRemovePhase();
+            cycles += isRemoving && !wasRemoving ? 1 : 0;
+            wasRemoving = isRemoving;
+        };
 
-    board().updateStateForSuperTime(true);
-    board().beginProcessSuperTime(0);
-    ASSERT_TRUE(reaches([&] {
-        countCycles();
-        return stand().superTimeTurns > 0;
-    }));
-    EXPECT_LE(cycles, kLeftovers + ChainCheck::kMostCascades);
-    EXPECT_TRUE(board().isDeadlocked());
-    EXPECT_TRUE(settle());
+        board().updateStateForSuperTime(true);
+        board().beginProcessSuperTime(0);
+        ASSERT_TRUE(reaches(
+            [&] {
+                countCycles();
+                return stand().superTimeTurns > 0;
+            },
+            kTurnSeconds));
+        EXPECT_LE(cycles, leftovers + ChainCheck::kMostMoveCascades);
+        EXPECT_EQ(board().isDeadlocked(), givesUp);
+        if (!givesUp) {
+            EXPECT_GT(cycles, leftovers + ChainCheck::kMostCascades);
+            EXPECT_FALSE(board().isHasUnUsedBooster());
+        }
+        EXPECT_TRUE(settle());
+    }
 }
 
 TEST_F(EarlierBoard, StartsEachTurnOfSuperTimeAfresh) {

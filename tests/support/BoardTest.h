@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Classes/Board/BoardHost.h"
+#include "Classes/Board/ChainCheck.h"
 #include "Classes/Board/MatrixBoard.h"
 #include "Classes/Board/Room.h"
 #include "Classes/Board/rules/Moves.h"
@@ -93,10 +94,14 @@ protected:
     static int collected(int kind) { return mission().finishUnitNums.at(kind); }
     static int played(std::string_view sound) { return sounds().countPlayed(std::string(sound) + ".mp3"); }
 
+    /// A turn of super time may fire one leftover booster after another without rest, and cascade up to the bound of a
+    /// whole turn; on the wildest random boards that has taken up to 3.5 s a cascade.
+    static constexpr float kTurnSeconds = 5.f * ChainCheck::kMostMoveCascades;
+
     int swap(Cell picked, Cell target) { return board().swapUnits(unit(picked), unit(target)); }
     /// Steps until the condition holds, and says what the board is waiting for if it never does.
-    testing::AssertionResult reaches(const std::function<bool()>& condition) {
-        if (robot().stepUntil(condition, 120))
+    testing::AssertionResult reaches(const std::function<bool()>& condition, float seconds = 120) {
+        if (robot().stepUntil(condition, seconds))
             return testing::AssertionSuccess();
         return testing::AssertionFailure() << "stuck: " << describePending(board()) << '\n' << picture();
     }
@@ -144,7 +149,7 @@ protected:
         const int turns = stand().superTimeTurns;
         board().updateStateForSuperTime(true);
         board().beginProcessSuperTime(movesLeft);
-        const auto ended = reaches([&] { return stand().superTimeTurns > turns; });
+        const auto ended = reaches([&] { return stand().superTimeTurns > turns; }, kTurnSeconds);
         return ended ? settle() : ended;
     }
 
