@@ -1,5 +1,6 @@
 // The desktop's stand-in for the network: one SQLite file in the data folder, shared by every profile that plays
-// there, also at the same time. Trouble with the file is logged and reported; it never ends the game.
+// there, also at the same time. Trouble with the file is logged and reported; it never ends the game. A file found
+// damaged is set aside, and the network begins afresh.
 #pragma once
 
 #include <SQLiteCpp/SQLiteCpp.h>
@@ -12,8 +13,8 @@ class NetworkDatabase {
 public:
     using Work = std::function<void(SQLite::Database&)>;
 
-    /// `schema` creates the caller's tables if they do not exist. The file is opened on first use, and again after
-    /// a failure.
+    /// `schema` creates the caller's tables if they do not exist. The file is opened on first use, again after a
+    /// failure, and again when another game has set it aside.
     NetworkDatabase(const std::string& dataFolder, std::string schema);
 
     /// Each runs the work in one transaction. False when it threw or the file failed, and then nothing was changed.
@@ -22,6 +23,11 @@ public:
 
 private:
     bool transact(const char* begin, const Work& work);
+    /// SQLITE_OK, or the result code of the failure, with its transaction still open.
+    int tryTransaction(const char* begin, const Work& work);
+    void open();
+    /// True when the path no longer names the damaged file, because this game or another set it aside.
+    bool setDamagedFileAside();
 
     std::string m_path;
     std::string m_schema;

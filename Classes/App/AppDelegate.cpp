@@ -53,14 +53,16 @@ constexpr FaultReason kFaultReasons[] = {
     {StoreFault::Other, "the disk cannot be written"},
 };
 
-/// Once in a run is enough: the store tries again at each save, and the player has heard what to put right.
-void warnOnceWhenSavesFail() {
+/// Failing saves are told once in a run: the store tries again at each save, and the player has heard what to put
+/// right. A damaged file that was set aside is told each time.
+void reportSaveTrouble() {
     store().setFaultHandler([isWarned = false](StoreFault fault) mutable {
         if (std::exchange(isWarned, true))
             return;
         const std::string_view reason = std::ranges::find(kFaultReasons, fault, &FaultReason::first)->second;
         showMessageBox(fmt::format("Your progress can't be saved: {}.", reason), "Alert");
     });
+    store().setNoticeHandler([](std::string_view notice) { showMessageBox(notice, "Alert"); });
 }
 
 template <class... Singletons>
@@ -79,8 +81,8 @@ void countLaunch() {
 
 bool AppDelegate::applicationDidFinishLaunching() {
     setUpView();
-    setKeys();               // before Context, which unscrambles the saved state as it is created
-    warnOnceWhenSavesFail(); // before Context too, which may save as it is created
+    setKeys();           // before Context, which unscrambles the saved state as it is created
+    reportSaveTrouble(); // before Context too, which may save as it is created
     createInOrder<Context, PurchaseHelper, SoundHelper, EffectHelper, StatHelper, FlurryHelper, ParseCloudHelper,
                   FacebookDelegateLayer, SocialContext>();
     provide<Navigator>(std::make_unique<SceneNavigator>());

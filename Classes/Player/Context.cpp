@@ -45,10 +45,13 @@ Context::Context() {
     setIsBackgroundMusicOn(store().getBool(kMusicKey, true), false);
     setIsSoundEffectOn(store().getBool(kSoundKey, true), false);
 
-    const std::string data = store().getString(kRecordKey);
-    if (!data.empty() && !m_record.readText(ContextSaveBlob::unseal(data), now)) {
+    // A file with no record is a new game; an empty record is as damaged as one that does not read whole.
+    if (store().has(kRecordKey) && !m_record.readText(ContextSaveBlob::unseal(store().getString(kRecordKey)), now)) {
         log::warning("The saved game is damaged; what could be read of it is kept");
         restartLifeClock(now);
+        // Once the old file is safe, the record is written whole at once, so the player hears of it once.
+        if (store().keepDamagedCopy())
+            Save();
         return;
     }
     calculateLifeAfterInit();

@@ -2,13 +2,11 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Services.h"
+#include "engine/core/StoreFiles.h"
 #include "engine/core/Text.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>
-#include <fcntl.h>
 #include <sqlite3.h>
-#include <sys/file.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -20,49 +18,12 @@ namespace {
 namespace fs = std::filesystem;
 using Values = std::map<std::string, std::string, std::less<>>;
 
-/// Keeps other programs off a store. The system lets go of it however this program ends.
-class FileLock {
-public:
-    explicit FileLock(const std::string& path) : m_file(::open(path.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0600)) {}
-    FileLock(const FileLock&) = delete;
-    FileLock& operator=(const FileLock&) = delete;
-    ~FileLock() {
-        if (m_file >= 0)
-            ::close(m_file);
-    }
-
-    /// Where no lock file can be made nobody can write the store either, so that counts as success.
-    bool acquire() const { return m_file < 0 || ::flock(m_file, LOCK_EX | LOCK_NB) == 0; }
-
-private:
-    int m_file;
-};
-
-/// Whether the file's content is at fault, as against the disk or the folder around it.
-bool isDamage(const SQLite::Exception& failure) {
-    const int code = failure.getErrorCode();
-    return code == SQLITE_NOTADB || code == SQLITE_CORRUPT || code == SQLITE_ERROR;
-}
-
 /// What a player can be told of a failure. Others are too various to name.
 StoreFault faultOf(int resultCode) {
     constexpr std::pair<int, StoreFault> kFaults[] = {{SQLITE_FULL, StoreFault::DiskFull},
                                                       {SQLITE_READONLY, StoreFault::ReadOnly}};
     const auto found = std::ranges::find(kFaults, resultCode, &std::pair<int, StoreFault>::first);
     return found != std::end(kFaults) ? found->second : StoreFault::Other;
-}
-
-/// Gives the file's new name.
-Result<std::string> setAside(const std::string& path) {
-    std::error_code failure;
-    std::string aside = path + ".unreadable";
-    for (int number = 2; fs::exists(aside, failure); ++number)
-        aside = fmt::format("{}.unreadable-{}", path, number);
-    fs::rename(path, aside, failure);
-    if (failure)
-        return Error{failure.message()};
-    fs::rename(path + "-journal", aside + "-journal", failure); // there seldom is one
-    return aside;
 }
 
 } // namespace
@@ -133,7 +94,7 @@ Result<std::unique_ptr<KeyValueStore>> KeyValueStore::open(const std::string& pa
         opened->m_values = opened->m_file->read();
     } catch (const SQLite::Exception& failure) {
         opened->m_file->close();
-        const auto aside = isDamage(failure) ? setAside(path) : Error{"it was left as it is"};
+        const auto aside = isDamage(failure.getErrorCode()) ? setAside(path) : Error{"it was left as it is"};
         if (!aside)
             return Error{fmt::format("{} cannot be read: {}; {}", path, failure.what(), aside.error())};
         log::warning("{} cannot be read: {}", path, failure.what());
@@ -174,20 +135,61 @@ void KeyValueStore::setString(std::string_view key, std::string_view value) {
     }
 }
 
+bool KeyValueStore::keepDamagedCopy() {
+    if (!m_file)
+        return false;
+    constexpr std::string_view kKept = "Your saved game was damaged, so what could be read of it is kept.";
+    const auto copy = copyAside(m_file->getPath());
+    if (!copy) {
+        log::warning("{} cannot be copied: {}", m_file->getPath(), copy.error());
+        m_notice = fmt::format("{} No copy of the old file could be made: {}.", kKept, copy.error());
+        return false;
+    }
+    m_notice = fmt::format("{} A copy of the old file is kept as {}.", kKept, fs::path(*copy).filename().string());
+    return true;
+}
+
 bool KeyValueStore::flush() {
     if (m_openTransactions > 0)
         return true;
-    try {
-        if (m_file && !m_changedKeys.empty())
-            m_file->write(m_values, m_changedKeys);
-    } catch (const SQLite::Exception& failure) {
-        log::warning("{} was not saved: {}", m_file->getPath(), failure.what());
-        m_file->close();
+    int result = writeChanges();
+    if (isDamage(result) && setDamagedFileAside())
+        result = writeChanges();
+    if (result != SQLITE_OK) {
         if (m_faultHandler)
-            m_faultHandler(faultOf(failure.getErrorCode()));
+            m_faultHandler(faultOf(result));
         return false;
     }
     m_changedKeys.clear();
+    if (!m_untoldAside.empty() && m_noticeHandler)
+        m_noticeHandler(fmt::format("Your saved game was damaged, so it is saved afresh with all of your progress. "
+                                    "The old file is kept as {}.",
+                                    std::exchange(m_untoldAside, {})));
+    return true;
+}
+
+int KeyValueStore::writeChanges() {
+    try {
+        if (m_file && !m_changedKeys.empty())
+            m_file->write(m_values, m_changedKeys);
+        return SQLITE_OK;
+    } catch (const SQLite::Exception& failure) {
+        log::warning("{} was not saved: {}", m_file->getPath(), failure.what());
+        m_file->close();
+        return failure.getErrorCode();
+    }
+}
+
+bool KeyValueStore::setDamagedFileAside() {
+    const auto aside = setAside(m_file->getPath());
+    if (!aside) {
+        log::warning("{} cannot be set aside: {}", m_file->getPath(), aside.error());
+        return false;
+    }
+    log::warning("{} is damaged and was set aside as {}", m_file->getPath(), *aside);
+    for (const auto& [key, value] : m_values)
+        m_changedKeys.insert(key);
+    m_untoldAside = fs::path(*aside).filename().string();
     return true;
 }
 

@@ -34,12 +34,14 @@ public:
         KeyValueStore& m_store;
     };
 
-    /// Fails when another store has the file open. An unreadable file is set aside under another name.
+    /// Fails when another store has the file open. An unreadable file is set aside under another name, and so is one
+    /// that a flush finds too damaged to take a write: a fresh file then holds every value.
     static Result<std::unique_ptr<KeyValueStore>> open(const std::string& path);
     /// A store that is never written to disk.
     static std::unique_ptr<KeyValueStore> inMemory();
     ~KeyValueStore();
 
+    bool has(std::string_view key) const { return m_values.contains(key); }
     bool getBool(std::string_view key, bool fallback = false) const;
     int getInt(std::string_view key, int fallback = 0) const;
     /// Any bytes, so this serves for raw data too.
@@ -55,7 +57,14 @@ public:
     /// Hears each failed flush, from inside the flush.
     void setFaultHandler(std::function<void(StoreFault)> handler) { m_faultHandler = std::move(handler); }
 
-    /// What the player should be told about opening the store; empty when all was well.
+    /// Hears what the player should be told of the file while the game runs: that a damaged one was set aside.
+    void setNoticeHandler(std::function<void(std::string_view)> handler) { m_noticeHandler = std::move(handler); }
+
+    /// For a file that opened but holds a value that does not read whole: keeps a copy of it aside before anything
+    /// is written over that value, and says so in the notice. False when there is no file or no copy could be made.
+    bool keepDamagedCopy();
+
+    /// What the player should be told about opening the store and reading it; empty when all was well.
     const std::string& getNotice() const { return m_notice; }
 
 private:
@@ -63,11 +72,19 @@ private:
 
     KeyValueStore();
 
+    /// SQLITE_OK, or the result code of the failure, which is logged. A failure leaves the file as it was.
+    int writeChanges();
+    /// What the next write makes of a file that was set aside holds every value.
+    bool setDamagedFileAside();
+
     std::unique_ptr<File> m_file;
     std::map<std::string, std::string, std::less<>> m_values;
     std::set<std::string> m_changedKeys;
     std::string m_notice;
     std::function<void(StoreFault)> m_faultHandler;
+    std::function<void(std::string_view)> m_noticeHandler;
+    /// A damaged file set aside, which the player hears of once its fresh file is written.
+    std::string m_untoldAside;
     int m_openTransactions = 0;
 };
 

@@ -129,7 +129,7 @@ TEST_F(DesktopHostTest, AFreshInstallGetsItsProgressBackInsteadOfOverwritingIt) 
 TEST_F(DesktopHostTest, OnlyAMissingRecordLeadsToTheFirstUpload) {
     player().setPassedMaxMission(7);
     const std::string file = tempFolder() + "/network.db";
-    std::ofstream(file) << std::string(1000, 'x');
+    std::filesystem::create_directory(file);
     bridge().getUserGameData("me");
     robot().stepFrame();
     EXPECT_EQ(bridge().getUserMaxLevel("me"), 1);

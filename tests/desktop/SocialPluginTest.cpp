@@ -8,14 +8,17 @@
 #include "engine/core/Notifications.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Text.h"
+#include "tests/support/DamagedFile.h"
 #include "tests/support/EngineTest.h"
 
 #include <gmock/gmock.h>
 
 #include <filesystem>
+#include <fstream>
 
 using namespace engine;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Optional;
 
@@ -194,6 +197,41 @@ TEST_F(DesktopSocialTest, AnUnusableFileFailsTheLogin) {
     logIn();
     EXPECT_FALSE(socialPlugin().isSessionActive());
     EXPECT_EQ(robot().find<Label>("message_title")->getText(), "Login failed");
+}
+
+/// Bo's game has the file open when Ann's finds it damaged; it must not go on writing into the file set aside.
+TEST_F(DesktopSocialTest, ADamagedNetworkIsSetAsideAndBeginsAfreshForEveryGame) {
+    const std::string path = tempFolder() + "/network.db";
+    member("ann");
+    restart();
+    damagePage(path, "members");
+    launch(tempFolder());
+    SocialNetwork bo(tempFolder(), "bo");
+    EXPECT_TRUE(bo.getFriends()) << "the damage lies elsewhere";
+
+    logIn();
+    EXPECT_TRUE(socialPlugin().isSessionActive());
+    EXPECT_EQ(robot().find<Label>("message_title")->getText(), "Alert");
+    EXPECT_THAT(robot().find<Label>("message_text")->getText(),
+                HasSubstr("hearts on this computer's network are gone, but your own progress is kept. The old file is "
+                          "kept as network.db.unreadable."));
+    tapAndSettle("message_ok");
+    const auto bytesOf = [](const std::string& file) {
+        std::ifstream stream(file, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(stream), {});
+    };
+    const std::string aside = bytesOf(path + ".unreadable");
+
+    EXPECT_TRUE(bo.post({"heading", "caption", "I won", "description", "picture", "page"}))
+        << "a write that the damage would not have stopped";
+    EXPECT_EQ(SQLite::Database(path).execAndGet("SELECT author FROM wall_posts").getString(), "bo");
+    EXPECT_TRUE(bo.join());
+    EXPECT_TRUE(bo.send({.type = SocialRequestType::Invite, .recipients = {"ann"}}));
+    EXPECT_THAT(member("cy").getStrangers(), Optional(ElementsAre("ann", "bo")));
+    EXPECT_TRUE(bytesOf(path + ".unreadable") == aside) << "nothing more is written into the file set aside";
+    logIn();
+    EXPECT_EQ(robot().find<Label>("message_text"), nullptr) << "the player is told once";
+    EXPECT_THAT(SocialNetwork(tempFolder(), "ann").getFriends(), Optional(ElementsAre("bo")));
 }
 
 } // namespace

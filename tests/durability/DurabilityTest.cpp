@@ -1,5 +1,5 @@
-// What is saved survives a kill at any moment, a full disk and a folder that cannot be written. The real game runs
-// in child processes. QUILLBROOK_KILLS=500 gives the long form.
+// What is saved survives a kill at any moment, a full disk, a folder that cannot be written and a damaged file. The
+// real game runs in child processes. QUILLBROOK_KILLS=500 gives the long form.
 #include "Classes/Map/BeforeMissionLayer.h"
 #include "Classes/Play/PlayMainFooterNode.h"
 #include "Classes/Player/Context.h"
@@ -7,12 +7,14 @@
 #include "Classes/Shop/Storefront.h"
 #include "Classes/Social/FBInviteFriendDialog.h"
 #include "Classes/Social/InviteFriendContext.h"
+#include "desktop/social/SocialNetwork.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Text.h"
 #include "engine/ui/Label.h"
 #include "playtest/bot/Workers.h"
 #include "playtest/game/Visitor.h"
+#include "tests/support/DamagedFile.h"
 
 #include <fcntl.h>
 #include <gmock/gmock.h>
@@ -30,7 +32,9 @@
 
 using namespace engine;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Optional;
 namespace fs = std::filesystem;
 
 namespace {
@@ -49,6 +53,8 @@ constexpr int kNoMountsHere = 77;
 constexpr std::string_view kWarning = "Your progress can't be saved: ";
 constexpr std::string_view kDiskFull = "the disk is full";
 constexpr std::string_view kReadOnly = "the save folder is read-only";
+constexpr int kLevelReached = 25;
+constexpr int kCoinsOwned = 777;
 
 Context& player() {
     return Context::getInstance();
@@ -92,6 +98,11 @@ int countCoinsOwed() {
     for (const std::string_view productId : split(owed, ','))
         coins += g_buyCoinNumArray[toIndex(findCoinPack(productId))];
     return coins;
+}
+
+std::string bytesOf(const fs::path& file) {
+    std::ifstream stream(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(stream), {});
 }
 
 /// Gives the child's wait status.
@@ -245,8 +256,36 @@ protected:
         checkBooks();
     }
 
+    /// A player well on in the game, whose game has ended.
+    void saveAPlayerWellOn() {
+        launchToTitle();
+        player().setPassedMaxMission(kLevelReached);
+        player().addGoldCoin(kCoinsOwned);
+        m_game.quit();
+    }
+    /// What the boxes shown since the last look said; each is closed.
+    std::vector<std::string> readBoxes() {
+        std::vector<std::string> texts;
+        for (Ref<Label> text; (text = m_game.robot().find<Label>("message_text"));) {
+            texts.push_back(text->getText());
+            m_visitor.dismissWith("message_ok");
+        }
+        return texts;
+    }
+    /// Coins earned and saved in this run are there in the next.
+    void earnAndRestart() {
+        const int coins = player().getGoldCoin();
+        player().addGoldCoin(1);
+        player().addGoldCoin(1);
+        launchToTitle();
+        EXPECT_THAT(readBoxes(), IsEmpty()) << "the player is told once";
+        EXPECT_EQ(player().getGoldCoin(), coins + 2);
+        EXPECT_EQ(store().getNotice(), "");
+    }
+
     TempFolder m_folder;
     fs::path m_profiles = m_folder.getPath() + "/profiles";
+    fs::path m_profile = m_profiles / "player.db";
     Game m_game{{QUILLBROOK_ASSETS, m_folder.getPath()}};
     Visitor m_visitor{m_game};
     Books& m_books = *static_cast<Books*>(mapSharedMemory(sizeof(Books)));
@@ -329,6 +368,108 @@ TEST_F(DurabilityTest, AFolderThatMayNotBeWrittenLosesNothingAlreadySaved) {
     checkBooks();
     EXPECT_EQ(m_books.bestScore.done, 1) << "the folder was not read-only after all";
     playWhileSavesWork();
+}
+
+/// The record is the value of "data". What the load takes from a damaged one is what it took before: the fields in
+/// front of the damage.
+TEST_F(DurabilityTest, ARecordThatDoesNotReadWholeIsCopiedAsideBeforeTheNextSave) {
+    saveAPlayerWellOn();
+    const auto unsealed = [this] {
+        return ContextSaveBlob::unseal(SQLite::Database(m_profile)
+                                           .execAndGet("SELECT value FROM settings WHERE key = "
+                                                       "'data'")
+                                           .getString());
+    };
+    const std::string record = unsealed();
+    const std::string damagedCount =
+        ContextSaveBlob::seal(record.substr(0, record.find(" 200 ")) + " x" + record.substr(record.find(" 200 ") + 4));
+    const struct {
+        std::string_view damage;
+        std::string expression;
+        int level;
+        int coins;
+    } cases[] = {
+        {"one character", "substr(value, 1, length(value) / 2) || '!' || substr(value, length(value) / 2 + 2)", 0, 0},
+        {"a number that is not one", fmt::format("'{}'", damagedCount), kLevelReached, kCoinsOwned},
+        {"a value that is not text", "zeroblob(40)", 0, 0},
+        {"an empty value", "''", 0, 0},
+    };
+    const std::string whole = bytesOf(m_profile);
+    for (const auto& wrong : cases) {
+        SCOPED_TRACE(wrong.damage);
+        std::ofstream(m_profile, std::ios::binary) << whole;
+        rewriteSetting(m_profile, "data", wrong.expression);
+        const std::string damaged = bytesOf(m_profile);
+
+        m_game.restart();
+        m_game.robot().stepFrame();
+        EXPECT_THAT(readBoxes(), ElementsAre("Your saved game was damaged, so what could be read of it is kept. A copy "
+                                             "of the old file is kept as player.db.damaged."));
+        m_visitor.waitFor("play");
+        EXPECT_EQ(player().getPassedMaxMission(), wrong.level);
+        EXPECT_EQ(player().getGoldCoin(), wrong.coins);
+        EXPECT_TRUE(bytesOf(m_profile.string() + ".damaged") == damaged) << "the copy is the file as it was found";
+        earnAndRestart();
+        m_game.quit();
+        EXPECT_FALSE(fs::exists(m_profile.string() + ".damaged-2"));
+        fs::remove(m_profile.string() + ".damaged");
+    }
+}
+
+/// A record stored as bytes that read whole is no damage; a file without one is a new game.
+TEST_F(DurabilityTest, OnlyARecordThatDoesNotReadWholeIsDamage) {
+    saveAPlayerWellOn();
+    const auto launchWithoutDamage = [this](int level) {
+        launchToTitle();
+        EXPECT_EQ(player().getPassedMaxMission(), level);
+        EXPECT_THAT(readBoxes(), IsEmpty());
+        EXPECT_EQ(store().getNotice(), "");
+        m_game.quit();
+        EXPECT_FALSE(fs::exists(m_profile.string() + ".damaged"));
+    };
+    rewriteSetting(m_profile, "data", "CAST(value AS BLOB)");
+    launchWithoutDamage(kLevelReached);
+    SQLite::Database(m_profile, SQLite::OPEN_READWRITE).exec("DELETE FROM settings WHERE key = 'data'");
+    launchWithoutDamage(0);
+}
+
+TEST_F(DurabilityTest, AProfileThatReadsButCannotBeWrittenIsWrittenAfresh) {
+    saveAPlayerWellOn();
+    damagePage(m_profile, "sqlite_autoindex_settings_1");
+    launchToTitle();
+    EXPECT_EQ(player().getPassedMaxMission(), kLevelReached);
+    EXPECT_THAT(readBoxes(), IsEmpty()) << "the damage shows only at the first save";
+    player().addGoldCoin(1);
+    EXPECT_THAT(readBoxes(), ElementsAre("Your saved game was damaged, so it is saved afresh with all of your "
+                                         "progress. The old file is kept as player.db.unreadable."));
+    earnAndRestart();
+    EXPECT_EQ(player().getPassedMaxMission(), kLevelReached);
+    EXPECT_EQ(player().getGoldCoin(), kCoinsOwned + 3);
+    m_game.quit();
+    EXPECT_TRUE(fs::exists(m_profile.string() + ".unreadable"));
+}
+
+TEST_F(DurabilityTest, ADamagedNetworkBeginsAfreshAndThePlayersOwnProgressStays) {
+    saveAPlayerWellOn();
+    launchToTitle();
+    m_visitor.tap("facebook_connect");
+    m_game.robot().step(1);
+    ASSERT_TRUE(socialPlugin().isSessionActive());
+    m_game.quit();
+    damagePage(m_folder.getPath() + "/network.db", "members");
+
+    launchToTitle();
+    m_visitor.tap("facebook_connect");
+    m_game.robot().step(1);
+    EXPECT_THAT(readBoxes(), ElementsAre(HasSubstr("The old file is kept as network.db.unreadable.")));
+    EXPECT_TRUE(socialPlugin().isSessionActive());
+    EXPECT_EQ(player().getPassedMaxMission(), kLevelReached);
+    EXPECT_EQ(player().getGoldCoin(), kCoinsOwned);
+    earnAndRestart();
+    m_visitor.goToMap();
+    m_game.robot().step(1);
+    EXPECT_THAT(readBoxes(), IsEmpty());
+    EXPECT_THAT(SocialNetwork(m_folder.getPath(), "bo").getStrangers(), Optional(ElementsAre("player")));
 }
 
 } // namespace

@@ -1,12 +1,18 @@
 #include "engine/core/Json.h"
 #include "engine/core/Text.h"
+#include "tests/support/DamagedFile.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/FileSizeLimit.h"
+
+#include <gmock/gmock.h>
 
 #include <filesystem>
 #include <fstream>
 
 using namespace engine;
+using testing::ElementsAre;
+using testing::HasSubstr;
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -68,6 +74,60 @@ TEST_F(StoreTest, SetsAnUnreadableFileAsideAndSaysSo) {
         (*opened)->setInt("fresh", 1);
         EXPECT_TRUE((*opened)->flush());
     }
+}
+
+TEST_F(StoreTest, KeepsACopyOfAFileWhoseValuesDoNotReadWhole) {
+    const std::string path = tempFolder() + "/partly.db";
+    for (const std::string copy : {"partly.db.damaged", "partly.db.damaged-2"}) {
+        const auto opened = KeyValueStore::open(path);
+        ASSERT_TRUE(opened);
+        EXPECT_EQ((*opened)->getNotice(), "");
+        (*opened)->setString("record", copy);
+        ASSERT_TRUE((*opened)->flush());
+        EXPECT_TRUE((*opened)->keepDamagedCopy());
+        EXPECT_THAT((*opened)->getNotice(), HasSubstr("copy of the old file is kept as " + copy + "."));
+        EXPECT_EQ(fs::file_size(tempFolder() + "/" + copy), fs::file_size(path));
+    }
+    EXPECT_FALSE(KeyValueStore::inMemory()->keepDamagedCopy()) << "there is no file to keep";
+
+    const auto opened = KeyValueStore::open(path);
+    const FileSizeLimit full(0);
+    EXPECT_FALSE((*opened)->keepDamagedCopy());
+    EXPECT_THAT((*opened)->getNotice(), HasSubstr("No copy of the old file could be made"));
+    EXPECT_FALSE(fs::exists(path + ".damaged-3")) << "nothing is left of a copy that failed";
+}
+
+// Reading the table does not need its index, but every write does.
+TEST_F(StoreTest, AFileTooDamagedToWriteIsSetAsideAndWrittenAfreshFromMemory) {
+    const std::string path = tempFolder() + "/damaged.db";
+    {
+        const auto written = KeyValueStore::open(path);
+        (*written)->setInt("gold", 10);
+        (*written)->setString("name", "Ann");
+        ASSERT_TRUE((*written)->flush());
+    }
+    damagePage(path, "sqlite_autoindex_settings_1");
+    {
+        const auto opened = KeyValueStore::open(path);
+        ASSERT_TRUE(opened);
+        KeyValueStore& damaged = **opened;
+        EXPECT_EQ(damaged.getNotice(), "");
+        std::vector<std::string> notices;
+        int faults = 0;
+        damaged.setNoticeHandler([&notices](std::string_view notice) { notices.emplace_back(notice); });
+        damaged.setFaultHandler([&faults](StoreFault) { ++faults; });
+        for (const int gold : {11, 12}) {
+            damaged.setInt("gold", gold);
+            EXPECT_TRUE(damaged.flush());
+        }
+        EXPECT_EQ(faults, 0);
+        EXPECT_THAT(notices, ElementsAre(HasSubstr("The old file is kept as damaged.db.unreadable.")));
+    }
+    const auto reopened = KeyValueStore::open(path);
+    EXPECT_EQ((*reopened)->getNotice(), "");
+    EXPECT_EQ((*reopened)->getInt("gold"), 12);
+    EXPECT_EQ((*reopened)->getString("name"), "Ann");
+    EXPECT_TRUE(fs::exists(path + ".unreadable"));
 }
 
 TEST_F(StoreTest, AFullDiskLeavesTheLastGoodStateAndTheNextFlushTriesAgain) {

@@ -1,0 +1,35 @@
+// Damage of the kinds that a failing disk leaves in an SQLite file, for tests of what a store does with it. The file
+// must not be open in a store while it is damaged, since an open connection may go on from what it read before.
+#pragma once
+
+#include <SQLiteCpp/SQLiteCpp.h>
+
+#include <fstream>
+#include <string>
+
+/// Overwrites the first page of a table or an index with bytes that make no page; the rest of the file reads.
+inline void damagePage(const std::string& path, const std::string& tableOrIndex) {
+    int page = 0;
+    int pageSize = 0;
+    {
+        SQLite::Database database(path);
+        SQLite::Statement root(database, "SELECT rootpage FROM sqlite_master WHERE name = ?");
+        root.bind(1, tableOrIndex);
+        if (!root.executeStep())
+            throw std::runtime_error(path + " has no " + tableOrIndex);
+        page = root.getColumn(0).getInt();
+        pageSize = database.execAndGet("PRAGMA page_size").getInt();
+    }
+    std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
+    file.seekp(std::streamoff(page - 1) * pageSize);
+    const std::string noPage(pageSize, '\xff');
+    file.write(noPage.data(), std::streamsize(noPage.size()));
+}
+
+/// Sets a value of a store's settings table to the result of an SQL expression over the value it had.
+inline void rewriteSetting(const std::string& path, const std::string& key, const std::string& expression) {
+    SQLite::Database database(path, SQLite::OPEN_READWRITE);
+    SQLite::Statement update(database, "UPDATE settings SET value = " + expression + " WHERE key = ?");
+    update.bind(1, key);
+    update.exec();
+}
