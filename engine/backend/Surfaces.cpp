@@ -31,8 +31,17 @@ bool isJoiner(char32_t character) {
         kJoiners, [character](auto range) { return range.first <= character && character <= range.second; });
 }
 
-/// Such as the direction marks and the other invisible characters that a face may have.
+/// Such as a run of direction marks alone, which a face refuses to draw.
+bool drawsNothing(TTF_Font& face, const std::string& text) {
+    int width = 0;
+    return TTF_SizeUTF8(&face, text.c_str(), &width, nullptr) != 0 || width == 0;
+}
+
+/// Such as the direction marks and the other invisible characters. A face draws nothing for some that it lacks, such as
+/// the direction isolates, though their metrics are those of the box that it shows for the rest.
 bool hasNoWidth(TTF_Font& face, char32_t character) {
+    if (!TTF_GlyphIsProvided32(&face, character))
+        return drawsNothing(face, encodeUtf8(std::u32string_view(&character, 1)));
     int left = 0;
     int right = 0;
     int advance = 0;
@@ -154,31 +163,32 @@ Result<std::vector<TextRasterizer::Run>> TextRasterizer::splitByFace(const std::
     return runs;
 }
 
-// The runs stand on one baseline, as low as the tallest face needs. Each outline is as much wider and taller than its
-// fill as two outline widths.
+// The runs that show something stand on one baseline, as low as the tallest of their faces needs: a run that shows
+// nothing must not move the others. Each outline is as much wider and taller than its fill as two outline widths.
 Result<std::vector<TextRasterizer::Placed>> TextRasterizer::renderRuns(const std::vector<Run>& runs,
                                                                        const TextStyle& style, SDL_Point& extent) {
-    int baseline = 0;
+    std::vector<const Run*> shown;
     for (const Run& run : runs)
-        baseline = std::max(baseline, TTF_FontAscent(run.face));
+        if (!drawsNothing(*run.face, run.text))
+            shown.push_back(&run);
+    int baseline = 0;
+    for (const Run* run : shown)
+        baseline = std::max(baseline, TTF_FontAscent(run->face));
     const int outline = std::max(style.outline, 0);
     std::vector<Placed> outlines;
     std::vector<Placed> fills;
     int height = 0;
     int x = 0;
-    for (const Run& run : runs) {
-        // A face refuses to draw a run of characters that have no width in it, such as direction marks.
-        if (int width = 0; TTF_SizeUTF8(run.face, run.text.c_str(), &width, nullptr) != 0 || width == 0)
-            continue;
-        auto fill = renderLayer(run.text, *run.face, style.color);
+    for (const Run* run : shown) {
+        auto fill = renderLayer(run->text, *run->face, style.color);
         if (!fill)
             return Error{fill.error()};
-        const SDL_Point at{x, baseline - TTF_FontAscent(run.face)};
+        const SDL_Point at{x, baseline - TTF_FontAscent(run->face)};
         if (outline > 0) {
-            const auto outlineFont = openFont(*run.font, style.fontSize, outline);
+            const auto outlineFont = openFont(*run->font, style.fontSize, outline);
             if (!outlineFont)
                 return Error{outlineFont.error()};
-            auto outlined = renderLayer(run.text, **outlineFont, style.outlineColor);
+            auto outlined = renderLayer(run->text, **outlineFont, style.outlineColor);
             if (!outlined)
                 return Error{outlined.error()};
             outlines.push_back({std::move(*outlined), at});

@@ -121,25 +121,52 @@ TEST_F(RenderingTest, DrawsTheLettersThatAFaceLacksFromItsFallback) {
         EXPECT_TRUE(drawn(name, withFallback) == drawn(name, fallback)) << name;
         EXPECT_FALSE(drawn(name, alone) == drawn(name, fallback)) << name;
     }
+    // What neither face has, the main face shows as its box, also after a letter of the fallback.
+    EXPECT_TRUE(drawn("\U0001F642", withFallback) == drawn("\U0001F642", alone));
+    EXPECT_FALSE(drawn("Жанна\U0001F642", withFallback) == drawn("Жанна\U0001F642", fallback));
 }
 
 TEST_F(RenderingTest, DrawsTheVisibleLettersOfANameWhateverElseItHolds) {
     const TextStyle style{"fonts/names.otf", 40, 2, kWhite, kRed, "fonts/names_fallback.ttf"};
+    // The size of the text, and the whole screen with it.
     const auto drawn = [this, &style](std::string_view text) {
         const auto node = stage(Text::create(text, style));
         node->setPosition({300, 100});
-        auto pixels = capture().colors;
+        std::pair drawing{std::pair{node->getContentSize().width, node->getContentSize().height}, capture().colors};
         node->removeFromParent();
-        return pixels;
+        return drawing;
     };
     using namespace std::string_view_literals;
-    // Characters of no width, in either face, before, between and after letters of either face, and alone.
+    // Characters of no width, in either face or in neither, before, between and after letters of either face, and
+    // alone. Names from a social network often come wrapped in direction isolates.
     const std::pair<std::string_view, std::string_view> kNames[] = {
-        {"A\u202C", "A"}, {"A\uFEFFB", "AB"},     {"Ж\0"sv, "Ж"}, {"\u2060Ж\u2063", "Ж"},
-        {"Ж\0Ж"sv, "ЖЖ"}, {"\u200EAnna", "Anna"}, {"\uFEFF", ""}, {"\u2060\u202C", ""},
+        {"A\u202C", "A"},
+        {"A\uFEFFB", "AB"},
+        {"Ж\0"sv, "Ж"},
+        {"\u2060Ж\u2063", "Ж"},
+        {"Ж\0Ж"sv, "ЖЖ"},
+        {"\u200EAnna", "Anna"},
+        {"\uFEFF", ""},
+        {"\u2060\u202C", ""},
+        {"\u2068Жанна\u2069", "Жанна"},
+        {"Жанна\u2069", "Жанна"},
+        {"\u2068Жанна", "Жанна"},
+        {"\u2066Ann\u2069", "Ann"},
+        {"An\u061Cna\u061C", "Anna"},
+        {"Ann \u2067Жанна\u2069", "Ann Жанна"},
+        {"Ж\u2069\u2068Ж", "ЖЖ"},
+        {"\u2067Андреи\u0306\u2069", "Андреи\u0306"},
+        {"\u2068\U0001F642\u2069", "\U0001F642"},
+        {"\u2068\u2069", ""},
     };
     for (const auto& [name, visible] : kNames) {
-        EXPECT_TRUE(drawn(name) == drawn(visible)) << name;
+        const auto shown = drawn(name);
+        const auto wanted = drawn(visible);
+        // A text of nothing but such characters is a blank a few pixels wide, where no text has no size at all.
+        if (!visible.empty()) {
+            EXPECT_EQ(shown.first, wanted.first) << name;
+        }
+        EXPECT_TRUE(shown.second == wanted.second) << name;
         EXPECT_TRUE(takeErrors().empty()) << name;
     }
 }
