@@ -102,9 +102,8 @@ bool NetworkDatabase::setDamagedFileAside() {
         return false;
     }
     log::warning("{} is damaged and was set aside as {}", m_path, *aside);
-    showMessageBox(fmt::format("The network's file was damaged, so it begins afresh: friends, requests and hearts "
-                               "on this computer's network are gone, but your own progress is kept. The old file "
-                               "is kept as {}.",
+    showMessageBox(fmt::format("The network's file was damaged, so it begins afresh: friends and hearts on this "
+                               "computer are gone, but your own progress is kept. The old file is kept as {}.",
                                std::filesystem::path(*aside).filename().string()),
                    "Alert");
     return true;

@@ -213,8 +213,8 @@ TEST_F(DesktopSocialTest, ADamagedNetworkIsSetAsideAndBeginsAfreshForEveryGame) 
     EXPECT_TRUE(socialPlugin().isSessionActive());
     EXPECT_EQ(robot().find<Label>("message_title")->getText(), "Alert");
     EXPECT_THAT(robot().find<Label>("message_text")->getText(),
-                HasSubstr("hearts on this computer's network are gone, but your own progress is kept. The old file is "
-                          "kept as network.db.unreadable."));
+                HasSubstr("friends and hearts on this computer are gone, but your own progress is kept. The old file "
+                          "is kept as network.db.unreadable."));
     tapAndSettle("message_ok");
     const auto bytesOf = [](const std::string& file) {
         std::ifstream stream(file, std::ios::binary);
