@@ -18,6 +18,7 @@ public:
     NetworkDatabase(const std::string& dataFolder, std::string schema);
 
     /// Each runs the work in one transaction. False when it threw or the file failed, and then nothing was changed.
+    /// Work that meets a damaged file runs again on the fresh one, so it must start from nothing each time.
     [[nodiscard]] bool read(const Work& work);
     [[nodiscard]] bool write(const Work& work);
 

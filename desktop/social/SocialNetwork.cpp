@@ -72,6 +72,7 @@ std::optional<SocialNetwork::Names> SocialNetwork::getStrangers() {
 std::optional<SocialNetwork::Names> SocialNetwork::selectNames(const char* query) {
     Names names;
     const bool isRead = m_database.read([&](SQLite::Database& database) {
+        names.clear();
         SQLite::Statement rows(database, query);
         rows.bind(1, m_member);
         while (rows.executeStep())
@@ -86,6 +87,7 @@ bool SocialNetwork::send(const SocialRequest& request) {
                                 : "SELECT 1 FROM friendships WHERE member = ? AND friend = ?";
     bool reachesAll = true;
     const bool isWritten = m_database.write([&](SQLite::Database& database) {
+        reachesAll = true;
         for (const std::string& receiver : request.recipients)
             reachesAll = reachesAll && exists(database, reachable, m_member, receiver);
         if (!reachesAll)
@@ -100,6 +102,7 @@ bool SocialNetwork::send(const SocialRequest& request) {
 std::optional<std::vector<IncomingRequest>> SocialNetwork::getRequests() {
     std::vector<IncomingRequest> requests;
     const bool isRead = m_database.read([&](SQLite::Database& database) {
+        requests.clear();
         SQLite::Statement rows(database, "SELECT id, kind, sender, message, data FROM requests "
                                          "WHERE receiver = ? AND consumed = 0 ORDER BY id");
         rows.bind(1, m_member);

@@ -234,4 +234,25 @@ TEST_F(DesktopSocialTest, ADamagedNetworkIsSetAsideAndBeginsAfreshForEveryGame) 
     EXPECT_THAT(SocialNetwork(tempFolder(), "ann").getFriends(), Optional(ElementsAre("bo")));
 }
 
+/// A list that the damage cuts short is not mixed with the fresh one.
+TEST_F(DesktopSocialTest, AListReadPartWayIntoTheDamageComesWholeFromTheFreshFile) {
+    const std::string path = tempFolder() + "/network.db";
+    member("ann");
+    for (int number = 0; number < 100; ++number)
+        member(std::to_string(1000 + number) + std::string(100, 'x'));
+    {
+        SQLite::Database file(path);
+        const int lastLeaf = file.execAndGet("SELECT pageno FROM dbstat WHERE name = 'sqlite_autoindex_members_1' "
+                                             "AND pagetype = 'leaf' "
+                                             "ORDER BY path DESC LIMIT 1")
+                                 .getInt();
+        const int pageSize = file.execAndGet("PRAGMA page_size").getInt();
+        std::fstream bytes(path, std::ios::in | std::ios::out | std::ios::binary);
+        bytes.seekp(std::streamoff(lastLeaf - 1) * pageSize);
+        bytes << std::string(pageSize, '\xff');
+    }
+    EXPECT_THAT(SocialNetwork(tempFolder(), "bo").getStrangers(), Optional(IsEmpty()));
+    EXPECT_TRUE(takeErrors().empty());
+}
+
 } // namespace
