@@ -34,6 +34,10 @@ public:
     void removeStartLines();
     /// It has given up on coming to rest, and leaves its lines standing. Unless the goals are met, the level is lost.
     bool isRestless() const { return m_cascades > kMostCascades || m_moveCascades > kMostMoveCascades; }
+    /// The counts that the bounds above limit. The check on which it gives up is counted too, so one of them then
+    /// stands one past its bound, and neither changes again.
+    int getCascades() const { return m_cascades; }
+    int getMoveCascades() const { return m_moveCascades; }
 
     // For whoever else makes chains: each starts from a clean slate.
     void clearMatrixUnitsStateforEliminating();

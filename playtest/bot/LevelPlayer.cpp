@@ -4,6 +4,7 @@
 #include "Classes/Play/PlayMainHeaderNode.h"
 #include "playtest/board/BoardInvariants.h"
 #include "playtest/board/BoardPicture.h"
+#include "playtest/bot/PlaySigns.h"
 
 #include <fmt/format.h>
 
@@ -11,7 +12,9 @@ using namespace engine;
 
 namespace {
 
+/// How long the play may go on with no turn, cascade or spent move, in game seconds.
 constexpr float kPatience = 60;
+constexpr int kPatienceFrames = static_cast<int>(kPatience / Robot::kFrameTime + 0.5f);
 /// Long enough for a popup that lay over the board to leave.
 constexpr float kPopupTime = 0.6f;
 constexpr int kTriesForAMove = 4;
@@ -37,13 +40,19 @@ bool LevelPlayer::waitForTurn() {
         const bool takesSwaps = m_screen.isTakingSwaps() && isResting(m_screen.getBoard());
         return isOver() || (std::exchange(wasTurn, takesSwaps) && takesSwaps);
     };
-    // A long super time is no hang for as long as it keeps spending moves.
-    int movesLeft = m_screen.getHeader().getLeftMove();
-    while (!m_robot.stepUntil(isTurn, kPatience)) {
-        const int movesBefore = std::exchange(movesLeft, m_screen.getHeader().getLeftMove());
-        if (movesLeft >= movesBefore)
+    // A long run of cascades or a long super time is no hang for as long as it keeps cascading or spending moves.
+    PlaySigns signs = readPlaySigns(m_screen);
+    int idleFrames = 0;
+    while (!isTurn()) {
+        if (idleFrames == kPatienceFrames)
             return giveUp(fmt::format("no turn and no ending within {} s; pending: {}", kPatience,
                                       describePending(m_screen.getBoard())));
+        m_robot.stepFrame();
+        const PlaySigns before = std::exchange(signs, readPlaySigns(m_screen));
+        const PlayChange change = comparePlaySigns(before, signs);
+        if (change == PlayChange::PassedBounds)
+            return giveUp(describePassedBounds(signs));
+        idleFrames = change == PlayChange::Progress ? 0 : idleFrames + 1;
     }
     const auto broken = isOver() ? std::vector<std::string>{} : findBrokenInvariants(m_screen.getBoard());
     return broken.empty() || giveUp(fmt::format("{}", fmt::join(broken, "\n")));
