@@ -23,7 +23,7 @@ constexpr const char* kFriends[] = {"さくら",
                                     "Priya",
                                     "kit-99",
                                     "Дмитрий\u200F\uFEFF",
-                                    "Ελευθερία",
+                                    "\u2068Ελευθερία\u2069",
                                     "Mo"};
 
 /// Writes friends straight into the network, each with some progress and a letter for the player.
