@@ -2,6 +2,7 @@
 #include "Classes/Play/PlayLayer.h"
 #include "Classes/Player/Context.h"
 #include "engine/core/Log.h"
+#include "engine/scene/Director.h"
 #include "playtest/board/BoardInvariants.h"
 #include "playtest/board/BoardPicture.h"
 #include "playtest/monkey/Session.h"
@@ -43,7 +44,9 @@ void Session::checkPlayGoesOn() {
         const View view = look();
         if (findPlayScreen() != play || (view.hasPopup && play->getOutcome() != PlayOutcome::Playing))
             return;
-        if (view.shows("booster in hand") && board.getIsWaitingUnitSelectForIAPBoosterUse())
+        // A box in front of the whole window, such as the store's question, hides the booster's panel.
+        const bool isBoxInFront = director().getInputRoot() != director().getRunningScene();
+        if ((view.shows("booster in hand") || isBoxInFront) && board.getIsWaitingUnitSelectForIAPBoosterUse())
             return; // the way out has to use it
         const bool isWinning = Context::getInstance().getCurrentMission()->isMissionCompleted();
         if (!isWinning && (view.hasPopup || play->isTakingSwaps()) && isResting(board)) {
