@@ -64,19 +64,8 @@ private:
         auto mission = std::make_unique<Mission>();
         if (!mission->LoadMission(run.level))
             return nullptr;
-        mission->setKillBossSelectedConfig("hard");
-
-        Context& context = Context::getInstance();
-        context.setCurrentMission(std::move(mission));
-        context.getCurrentMission()->setPlayerHistory(nullptr);
-        context.getCurrentMission()->clearPlayData();
-        context.setWillPlayedMission(run.level);
-        context.updateGuideShow(run.level, 1);
-        for (const BuyItemType booster : {BuyItemType::HandHammer, BuyItemType::BonusRewarder})
-            context.updatePropsUnlockShowed(booster, 1);
         PlayTimeHelper::getInstance().setFillDropBaseTime(m_firstFallTime);
-
-        randomSource().seed(scramble(run.seed) + static_cast<std::uint64_t>(run.level));
+        prepareRun(std::move(mission), run.seed);
         auto screen = PlayLayer::create(boardFactory());
         director().replaceScene(Scene::create(screen));
         return screen;
@@ -145,6 +134,20 @@ void printLevels(std::span<const Run> runs, std::size_t runsPerLevel) {
 }
 
 } // namespace
+
+void prepareRun(std::unique_ptr<Mission> level, std::uint64_t seed) {
+    const int levelId = level->missionId;
+    level->setKillBossSelectedConfig("hard");
+    Context& context = Context::getInstance();
+    context.setCurrentMission(std::move(level));
+    context.getCurrentMission()->setPlayerHistory(nullptr);
+    context.getCurrentMission()->clearPlayData();
+    context.setWillPlayedMission(levelId);
+    context.updateGuideShow(levelId, 1);
+    for (const BuyItemType booster : {BuyItemType::HandHammer, BuyItemType::BonusRewarder})
+        context.updatePropsUnlockShowed(booster, 1);
+    randomSource().seed(scramble(seed) + static_cast<std::uint64_t>(levelId));
+}
 
 bool runBot(const BotOptions& options) {
     const int count = (options.lastLevel - options.firstLevel + 1) * options.runs;

@@ -3,7 +3,11 @@
 
 #include "playtest/bot/Policy.h"
 
+#include <cstdint>
+#include <memory>
 #include <string>
+
+class Mission;
 
 struct BotOptions {
     int firstLevel = 1;
@@ -21,3 +25,7 @@ struct BotOptions {
 
 /// False when a run was stuck or logged an error.
 bool runBot(const BotOptions& options);
+
+/// Hands a loaded level to the player's state as the fresh game of a run with this seed, and seeds the dice as that
+/// run does, so that the seed alone replays it.
+void prepareRun(std::unique_ptr<Mission> level, std::uint64_t seed);

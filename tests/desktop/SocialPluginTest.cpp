@@ -14,7 +14,6 @@
 #include <gmock/gmock.h>
 
 #include <filesystem>
-#include <fstream>
 
 using namespace engine;
 using testing::ElementsAre;
@@ -216,10 +215,6 @@ TEST_F(DesktopSocialTest, ADamagedNetworkIsSetAsideAndBeginsAfreshForEveryGame) 
                 HasSubstr("friends and hearts on this computer are gone, but your own progress is kept. The old file "
                           "is kept as network.db.unreadable."));
     tapAndSettle("message_ok");
-    const auto bytesOf = [](const std::string& file) {
-        std::ifstream stream(file, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(stream), {});
-    };
     const std::string aside = bytesOf(path + ".unreadable");
 
     EXPECT_TRUE(bo.post({"heading", "caption", "I won", "description", "picture", "page"}))
@@ -240,17 +235,11 @@ TEST_F(DesktopSocialTest, AListReadPartWayIntoTheDamageComesWholeFromTheFreshFil
     member("ann");
     for (int number = 0; number < 100; ++number)
         member(std::to_string(1000 + number) + std::string(100, 'x'));
-    {
-        SQLite::Database file(path);
-        const int lastLeaf = file.execAndGet("SELECT pageno FROM dbstat WHERE name = 'sqlite_autoindex_members_1' "
-                                             "AND pagetype = 'leaf' "
-                                             "ORDER BY path DESC LIMIT 1")
-                                 .getInt();
-        const int pageSize = file.execAndGet("PRAGMA page_size").getInt();
-        std::fstream bytes(path, std::ios::in | std::ios::out | std::ios::binary);
-        bytes.seekp(std::streamoff(lastLeaf - 1) * pageSize);
-        bytes << std::string(pageSize, '\xff');
-    }
+    const int lastLeaf = SQLite::Database(path)
+                             .execAndGet("SELECT pageno FROM dbstat WHERE name = 'sqlite_autoindex_members_1' "
+                                         "AND pagetype = 'leaf' ORDER BY path DESC LIMIT 1")
+                             .getInt();
+    overwritePage(path, lastLeaf);
     EXPECT_THAT(SocialNetwork(tempFolder(), "bo").getStrangers(), Optional(IsEmpty()));
     EXPECT_TRUE(takeErrors().empty());
 }

@@ -100,11 +100,6 @@ int countCoinsOwed() {
     return coins;
 }
 
-std::string bytesOf(const fs::path& file) {
-    std::ifstream stream(file, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(stream), {});
-}
-
 /// Gives the child's wait status.
 int runInChild(const std::function<void()>& work) {
     std::fflush(nullptr);

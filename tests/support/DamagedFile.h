@@ -5,25 +5,36 @@
 #include <SQLiteCpp/SQLiteCpp.h>
 
 #include <fstream>
+#include <iterator>
 #include <string>
 
-/// Overwrites the first page of a table or an index with bytes that make no page; the rest of the file reads.
-inline void damagePage(const std::string& path, const std::string& tableOrIndex) {
-    int page = 0;
-    int pageSize = 0;
-    {
-        SQLite::Database database(path);
-        SQLite::Statement root(database, "SELECT rootpage FROM sqlite_master WHERE name = ?");
-        root.bind(1, tableOrIndex);
-        if (!root.executeStep())
-            throw std::runtime_error(path + " has no " + tableOrIndex);
-        page = root.getColumn(0).getInt();
-        pageSize = database.execAndGet("PRAGMA page_size").getInt();
-    }
+/// The whole of a file, to tell whether anything has written to it since.
+inline std::string bytesOf(const std::string& path) {
+    std::ifstream stream(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(stream), {});
+}
+
+/// Overwrites one page, counted from 1, with bytes that make no page; the rest of the file reads.
+inline void overwritePage(const std::string& path, int page) {
+    const int pageSize = SQLite::Database(path).execAndGet("PRAGMA page_size").getInt();
     std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
     file.seekp(std::streamoff(page - 1) * pageSize);
     const std::string noPage(pageSize, '\xff');
     file.write(noPage.data(), std::streamsize(noPage.size()));
+}
+
+/// Overwrites the first page of a table or an index.
+inline void damagePage(const std::string& path, const std::string& tableOrIndex) {
+    int root = 0;
+    {
+        SQLite::Database database(path);
+        SQLite::Statement query(database, "SELECT rootpage FROM sqlite_master WHERE name = ?");
+        query.bind(1, tableOrIndex);
+        if (!query.executeStep())
+            throw std::runtime_error(path + " has no " + tableOrIndex);
+        root = query.getColumn(0).getInt();
+    }
+    overwritePage(path, root);
 }
 
 /// Sets a value of a store's settings table to the result of an SQL expression over the value it had.

@@ -3,6 +3,7 @@
 #include "Classes/Board/Board.h"
 #include "Classes/Board/ChainCheck.h"
 #include "engine/core/WallClock.h"
+#include "playtest/bot/Bot.h"
 #include "playtest/bot/PlaySigns.h"
 #include "tests/Play/PlayTest.h"
 
@@ -21,15 +22,7 @@ protected:
         level->dropKinds = std::move(refill);
         level->weights.assign(level->dropKinds.size(), 10);
         level->dropKindCount = static_cast<int>(level->dropKinds.size());
-        level->setKillBossSelectedConfig("hard");
-        player().setCurrentMission(std::move(level));
-        mission().setPlayerHistory(nullptr);
-        mission().clearPlayData();
-        player().setWillPlayedMission(id);
-        player().updateGuideShow(id, 1);
-        for (const BuyItemType booster : {BuyItemType::HandHammer, BuyItemType::BonusRewarder})
-            player().updatePropsUnlockShowed(booster, 1);
-        randomSource().seed(scramble(seed) + static_cast<std::uint64_t>(id));
+        prepareRun(std::move(level), seed);
         enterLevel();
         return *m_play;
     }
