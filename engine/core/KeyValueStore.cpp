@@ -19,20 +19,40 @@ namespace fs = std::filesystem;
 using Values = std::map<std::string, std::string, std::less<>>;
 
 /// What a player can be told of a failure. Others are too various to name.
-StoreFault faultOf(int resultCode) {
+std::optional<StoreFault> faultOf(int resultCode) {
     constexpr std::pair<int, StoreFault> kFaults[] = {{SQLITE_FULL, StoreFault::DiskFull},
                                                       {SQLITE_READONLY, StoreFault::ReadOnly}};
+    if (resultCode == SQLITE_OK)
+        return std::nullopt;
     const auto found = std::ranges::find(kFaults, resultCode, &std::pair<int, StoreFault>::first);
     return found != std::end(kFaults) ? found->second : StoreFault::Other;
+}
+
+/// The same for the files' own operations.
+StoreFault faultOf(const std::error_code& failure) {
+    constexpr std::pair<std::errc, StoreFault> kFaults[] = {
+        {std::errc::no_space_on_device, StoreFault::DiskFull},
+        {std::errc::file_too_large, StoreFault::DiskFull},
+        {std::errc::read_only_file_system, StoreFault::ReadOnly},
+        {std::errc::permission_denied, StoreFault::ReadOnly},
+        {std::errc::operation_not_permitted, StoreFault::ReadOnly},
+    };
+    const auto found = std::ranges::find_if(kFaults, [&failure](const auto& fault) { return failure == fault.first; });
+    return found != std::end(kFaults) ? found->second : StoreFault::Other;
+}
+
+std::string savedAfreshNotice(const std::string& aside) {
+    return fmt::format("Your saved game was damaged, so it is saved afresh with all of your progress. The old file is "
+                       "kept as {}.",
+                       fs::path(aside).filename().string());
 }
 
 } // namespace
 
 class KeyValueStore::File {
 public:
-    explicit File(const std::string& path) : m_path(path), m_lock(path + ".lock") {}
+    explicit File(const std::string& path) : m_path(path) {}
 
-    bool lock() const { return m_lock.acquire(); }
     const std::string& getPath() const { return m_path; }
     void close() { m_database.reset(); }
 
@@ -71,7 +91,6 @@ private:
     }
 
     std::string m_path;
-    FileLock m_lock;
     std::optional<SQLite::Database> m_database;
 };
 
@@ -87,9 +106,14 @@ Result<std::unique_ptr<KeyValueStore>> KeyValueStore::open(const std::string& pa
     fs::create_directories(fs::path(path).parent_path(), ignored);
 
     auto opened = inMemory();
-    opened->m_file = std::make_unique<File>(path);
-    if (!opened->m_file->lock())
+    opened->m_lock = std::make_unique<FileLock>(path + ".lock");
+    if (!opened->m_lock->acquire())
         return Error{fmt::format("{} is in use by another running game", path)};
+    opened->m_file = std::make_unique<File>(path);
+    if (const auto settled = settleSetAside(path); !settled)
+        log::warning("{} was set aside when the game last ran, but is not yet kept: {}", path, settled.error());
+    else if (!settled->empty())
+        opened->m_notice = savedAfreshNotice(*settled);
     try {
         opened->m_values = opened->m_file->read();
     } catch (const SQLite::Exception& failure) {
@@ -152,19 +176,14 @@ bool KeyValueStore::keepDamagedCopy() {
 bool KeyValueStore::flush() {
     if (m_openTransactions > 0)
         return true;
-    int result = writeChanges();
-    if (isDamage(result) && setDamagedFileAside())
-        result = writeChanges();
-    if (result != SQLITE_OK) {
+    const int result = writeChanges();
+    const std::optional<StoreFault> fault = isDamage(result) ? writeAfresh() : faultOf(result);
+    if (fault) {
         if (m_faultHandler)
-            m_faultHandler(faultOf(result));
+            m_faultHandler(*fault);
         return false;
     }
     m_changedKeys.clear();
-    if (!m_untoldAside.empty() && m_noticeHandler)
-        m_noticeHandler(fmt::format("Your saved game was damaged, so it is saved afresh with all of your progress. "
-                                    "The old file is kept as {}.",
-                                    std::exchange(m_untoldAside, {})));
     return true;
 }
 
@@ -180,17 +199,32 @@ int KeyValueStore::writeChanges() {
     }
 }
 
-bool KeyValueStore::setDamagedFileAside() {
-    const auto aside = setAside(m_file->getPath());
-    if (!aside) {
-        log::warning("{} cannot be set aside: {}", m_file->getPath(), aside.error());
-        return false;
-    }
-    log::warning("{} is damaged and was set aside as {}", m_file->getPath(), *aside);
+std::optional<StoreFault> KeyValueStore::writeAfresh() {
+    const std::string& path = m_file->getPath();
+    const std::string fresh = freshFileFor(path);
+    std::set<std::string> everyKey;
     for (const auto& [key, value] : m_values)
-        m_changedKeys.insert(key);
-    m_untoldAside = fs::path(*aside).filename().string();
-    return true;
+        everyKey.insert(key);
+    try {
+        File(fresh).write(m_values, everyKey);
+    } catch (const SQLite::Exception& failure) {
+        log::warning("{} is damaged, and no fresh file could be written: {}", path, failure.what());
+        removeDatabaseFile(fresh);
+        return faultOf(failure.getErrorCode());
+    }
+    if (const std::error_code failure = swapInFreshFile(path)) {
+        log::warning("{} is damaged, and the fresh file could not take its place: {}", path, failure.message());
+        removeDatabaseFile(fresh);
+        return faultOf(failure);
+    }
+    // Told before the damaged file has its last name: a stop in between is told again at the next launch.
+    const std::string aside = nameForAside(path);
+    log::warning("{} is damaged and was written afresh; the old file is kept as {}", path, aside);
+    if (m_noticeHandler)
+        m_noticeHandler(savedAfreshNotice(aside));
+    if (const std::error_code failure = keepAside(path, aside))
+        log::warning("{} cannot be kept as {}: {}", path, aside, failure.message());
+    return std::nullopt;
 }
 
 KeyValueStore& store() {

@@ -8,11 +8,14 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
 
 namespace engine {
+
+class FileLock;
 
 /// Why a flush failed, in terms a player can act on.
 enum class StoreFault { DiskFull, ReadOnly, Other };
@@ -35,7 +38,7 @@ public:
     };
 
     /// Fails when another store has the file open. An unreadable file is set aside under another name, and so is one
-    /// that a flush finds too damaged to take a write: a fresh file then holds every value.
+    /// that a flush finds too damaged to take a write: a fresh file then takes its place with every value.
     static Result<std::unique_ptr<KeyValueStore>> open(const std::string& path);
     /// A store that is never written to disk.
     static std::unique_ptr<KeyValueStore> inMemory();
@@ -74,17 +77,16 @@ private:
 
     /// SQLITE_OK, or the result code of the failure, which is logged. A failure leaves the file as it was.
     int writeChanges();
-    /// What the next write makes of a file that was set aside holds every value.
-    bool setDamagedFileAside();
+    /// Puts a fresh file with every value in the damaged one's place; the fault when it cannot.
+    std::optional<StoreFault> writeAfresh();
 
+    std::unique_ptr<FileLock> m_lock;
     std::unique_ptr<File> m_file;
     std::map<std::string, std::string, std::less<>> m_values;
     std::set<std::string> m_changedKeys;
     std::string m_notice;
     std::function<void(StoreFault)> m_faultHandler;
     std::function<void(std::string_view)> m_noticeHandler;
-    /// A damaged file set aside, which the player hears of once its fresh file is written.
-    std::string m_untoldAside;
     int m_openTransactions = 0;
 };
 

@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <set>
 
 using namespace engine;
 using testing::ElementsAre;
@@ -107,6 +108,7 @@ TEST_F(StoreTest, AFileTooDamagedToWriteIsSetAsideAndWrittenAfreshFromMemory) {
         ASSERT_TRUE((*written)->flush());
     }
     damagePage(path, "sqlite_autoindex_settings_1");
+    const std::string damagedBytes = bytesOf(path);
     {
         const auto opened = KeyValueStore::open(path);
         ASSERT_TRUE(opened);
@@ -116,18 +118,30 @@ TEST_F(StoreTest, AFileTooDamagedToWriteIsSetAsideAndWrittenAfreshFromMemory) {
         int faults = 0;
         damaged.setNoticeHandler([&notices](std::string_view notice) { notices.emplace_back(notice); });
         damaged.setFaultHandler([&faults](StoreFault) { ++faults; });
-        for (const int gold : {11, 12}) {
+        {
+            const FileSizeLimit full(0);
+            damaged.setInt("gold", 11);
+            EXPECT_FALSE(damaged.flush()) << "no fresh file fits";
+        }
+        EXPECT_EQ(faults, 1);
+        EXPECT_TRUE(bytesOf(path) == damagedBytes) << "the damaged file keeps its place until a fresh one fits";
+        for (const int gold : {12, 13}) {
             damaged.setInt("gold", gold);
             EXPECT_TRUE(damaged.flush());
         }
-        EXPECT_EQ(faults, 0);
+        EXPECT_EQ(faults, 1);
         EXPECT_THAT(notices, ElementsAre(HasSubstr("The old file is kept as damaged.db.unreadable.")));
     }
     const auto reopened = KeyValueStore::open(path);
     EXPECT_EQ((*reopened)->getNotice(), "");
-    EXPECT_EQ((*reopened)->getInt("gold"), 12);
+    EXPECT_EQ((*reopened)->getInt("gold"), 13);
     EXPECT_EQ((*reopened)->getString("name"), "Ann");
-    EXPECT_TRUE(fs::exists(path + ".unreadable"));
+    EXPECT_TRUE(bytesOf(path + ".unreadable") == damagedBytes);
+    std::set<std::string> files;
+    for (const auto& entry : fs::directory_iterator(tempFolder()))
+        if (entry.path().filename().string().starts_with("damaged.db"))
+            files.insert(entry.path().filename().string());
+    EXPECT_THAT(files, ElementsAre("damaged.db", "damaged.db.lock", "damaged.db.unreadable")) << "nothing else is left";
 }
 
 TEST_F(StoreTest, AFullDiskLeavesTheLastGoodStateAndTheNextFlushTriesAgain) {
