@@ -6,6 +6,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <filesystem>
 
 using namespace engine;
@@ -17,11 +18,78 @@ constexpr int kBusyTimeoutMs = 2000;
 /// A failure that is not the file's.
 constexpr int kOtherFailure = -1;
 
-/// Whether the path names another file than the one that this connection has open.
-bool hasMoved(SQLite::Database& database) {
-    int moved = 0;
-    return sqlite3_file_control(database.getHandle(), "main", SQLITE_FCNTL_HAS_MOVED, &moved) == SQLITE_OK &&
-           moved != 0;
+void setResetting(SQLite::Database& database, bool isResetting) {
+    sqlite3_db_config(database.getHandle(), SQLITE_DBCONFIG_RESET_DATABASE, isResetting ? 1 : 0, nullptr);
+}
+
+/// Takes the file's exclusive lock and keeps it past the end of the transaction, until `letGo`: from here on, no
+/// other game reads or writes the file.
+void holdExclusively(SQLite::Database& database) {
+    database.exec("PRAGMA locking_mode = EXCLUSIVE");
+    try {
+        database.exec("BEGIN EXCLUSIVE");
+    } catch (const SQLite::Exception& failure) {
+        if ((failure.getErrorCode() & 0xff) != SQLITE_NOTADB)
+            throw;
+        // A first page that is no database's takes no lock, unless SQLite is told to see the file as empty.
+        setResetting(database, true);
+        database.exec("BEGIN EXCLUSIVE");
+    }
+    database.exec("ROLLBACK");
+}
+
+void letGo(SQLite::Database& database) {
+    setResetting(database, false);
+    database.exec("PRAGMA locking_mode = NORMAL");
+    database.exec("SELECT count(*) FROM sqlite_master"); // the mode lets go of the lock at the next use of the file
+}
+
+/// Reads the file through SQLite's own handle on it: a handle of this program's, once closed, would end the locks
+/// that SQLite holds on the file.
+ReadAt readerOf(SQLite::Database& database) {
+    sqlite3_file* file = nullptr;
+    sqlite3_file_control(database.getHandle(), "main", SQLITE_FCNTL_FILE_POINTER, &file);
+    return [file](char* bytes, std::int64_t size, std::int64_t offset) -> Result<std::int64_t> {
+        sqlite3_int64 fileSize = 0;
+        if (!file || !file->pMethods || file->pMethods->xFileSize(file, &fileSize) != SQLITE_OK)
+            return Error{"its size cannot be read"};
+        const std::int64_t wanted = std::clamp<std::int64_t>(fileSize - offset, 0, size);
+        if (wanted > 0 && file->pMethods->xRead(file, bytes, static_cast<int>(wanted), offset) != SQLITE_OK)
+            return Error{"it cannot be read"};
+        return wanted;
+    };
+}
+
+/// The statements that made the file's tables, as far as the damage lets them be read: the fresh file is to have
+/// every game's tables, also those of a later build.
+std::string schemaOf(SQLite::Database& database) {
+    std::string schema;
+    try {
+        SQLite::Statement rows(database, "SELECT sql FROM sqlite_master WHERE sql IS NOT NULL AND name NOT LIKE "
+                                         "'sqlite%' ORDER BY type <> 'table'");
+        while (rows.executeStep())
+            schema += rows.getColumn(0).getString() + ";\n";
+    } catch (const SQLite::Exception& failure) {
+        log::warning("Not all tables of the damaged network can be read: {}", failure.what());
+    }
+    return schema;
+}
+
+/// Puts an empty network with those tables in the file's place, in one transaction through SQLite's own journal, so
+/// that a stop halfway leaves the damaged file, and every game that has the file open meets the fresh one as a change.
+int putFreshNetwork(SQLite::Database& damaged, const std::string& theirSchema, const std::string& ourSchema) {
+    SQLite::Database fresh(":memory:", SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+    try {
+        fresh.exec(theirSchema);
+    } catch (const SQLite::Exception& failure) {
+        log::warning("Not all tables of the damaged network can be made afresh: {}", failure.what());
+    }
+    fresh.exec(ourSchema);
+    sqlite3_backup* backup = sqlite3_backup_init(damaged.getHandle(), "main", fresh.getHandle(), "main");
+    if (!backup)
+        return sqlite3_errcode(damaged.getHandle());
+    sqlite3_backup_step(backup, -1);
+    return sqlite3_backup_finish(backup);
 }
 
 } // namespace
@@ -39,34 +107,52 @@ bool NetworkDatabase::write(const Work& work) {
 }
 
 bool NetworkDatabase::transact(const char* begin, const Work& work) {
-    const int result = tryTransaction(begin, work);
-    if (result == SQLITE_OK)
-        return true;
-    const bool isAfresh = isDamage(result) && setDamagedFileAside();
-    m_database.reset(); // closing rolls back
-    return isAfresh && tryTransaction(begin, work) == SQLITE_OK;
+    int result = tryTransaction(begin, work);
+    if (isDamage(result))
+        result = transactOnSoundFile(begin, work);
+    if (result != SQLITE_OK) {
+        m_database.reset(); // the next transaction opens the file anew, and makes this game's tables if need be
+        return false;
+    }
+    if (!m_untoldAside.empty())
+        showMessageBox(fmt::format("The network's file was damaged, so it begins afresh: friends and hearts on this "
+                                   "computer are gone, but your own progress is kept. The old file is kept as {}.",
+                                   std::exchange(m_untoldAside, {})),
+                       "Alert");
+    return true;
 }
 
 int NetworkDatabase::tryTransaction(const char* begin, const Work& work) {
+    const auto fail = [this](const std::exception& failure, int resultCode) {
+        log::warning("{}: {}", m_path, failure.what());
+        try {
+            if (m_database && sqlite3_get_autocommit(m_database->getHandle()) == 0)
+                m_database->exec("ROLLBACK");
+        } catch (const SQLite::Exception& rollback) {
+            log::warning("{}: {}", m_path, rollback.what()); // closing the connection rolls back too
+        }
+        return resultCode;
+    };
     try {
         open();
         m_database->exec(begin);
-        // A write holds the lock by now, and whoever sets the file aside holds it while doing so.
-        if (hasMoved(*m_database)) {
-            m_database.reset();
-            open();
-            m_database->exec(begin);
-        }
         work(*m_database);
         m_database->exec("COMMIT");
         return SQLITE_OK;
     } catch (const SQLite::Exception& failure) {
-        log::warning("{}: {}", m_path, failure.what());
-        return failure.getErrorCode();
+        return fail(failure, failure.getErrorCode());
     } catch (const std::exception& failure) {
-        log::warning("{}: {}", m_path, failure.what());
-        return kOtherFailure;
+        return fail(failure, kOtherFailure);
     }
+}
+
+int NetworkDatabase::transactOnSoundFile(const char* begin, const Work& work) {
+    // Games that find the damage together take turns, and each looks again at its turn: the file may be fresh by then.
+    const FileLock turn(m_path + ".lock");
+    if (!turn.waitFor())
+        return kOtherFailure;
+    const int result = tryTransaction(begin, work);
+    return isDamage(result) && replaceDamagedFile() ? tryTransaction(begin, work) : result;
 }
 
 void NetworkDatabase::open() {
@@ -77,34 +163,34 @@ void NetworkDatabase::open() {
     m_database->exec(m_schema);
 }
 
-bool NetworkDatabase::setDamagedFileAside() {
+bool NetworkDatabase::replaceDamagedFile() {
     if (!m_database)
         return false;
+    SQLite::Database& damaged = *m_database;
+    const std::string theirSchema = schemaOf(damaged);
+    bool isFresh = false;
     try {
-        if (sqlite3_get_autocommit(m_database->getHandle()) == 0)
-            m_database->exec("ROLLBACK");
-        // While this holds the write lock, no other game writes into the file, nor can one that held it before the
-        // move write into it after. A file too damaged to take the lock takes no writes from anyone.
-        m_database->exec("BEGIN IMMEDIATE");
-    } catch (const SQLite::Exception& failure) {
-        if (!isDamage(failure.getErrorCode()))
+        // Where this fails, the caller closes the connection, and that lets go of the lock.
+        holdExclusively(damaged);
+        // The copy is made while no game can change the file, and is kept only if the fresh file takes its place.
+        const auto aside = copyAside(m_path, "unreadable", readerOf(damaged));
+        if (!aside) {
+            log::warning("{} is damaged, and cannot be copied aside: {}", m_path, aside.error());
             return false;
+        }
+        if (const int result = putFreshNetwork(damaged, theirSchema, m_schema); result != SQLITE_OK) {
+            log::warning("{} is damaged, and cannot be written afresh: {}", m_path, sqlite3_errstr(result));
+            std::error_code ignored;
+            std::filesystem::remove(*aside, ignored);
+            return false;
+        }
+        isFresh = true;
+        log::warning("{} is damaged and begins afresh; the old file is kept as {}", m_path, *aside);
+        m_untoldAside = std::filesystem::path(*aside).filename().string();
+        letGo(damaged);
+    } catch (const SQLite::Exception& failure) {
+        log::warning("{}: {}", m_path, failure.what());
+        m_database.reset(); // which lets go of the lock
     }
-    // Two games that found the damage together take turns, and the second finds the file moved.
-    const FileLock turn(m_path + ".lock");
-    if (!turn.waitFor())
-        return false;
-    if (hasMoved(*m_database))
-        return true;
-    const auto aside = setAside(m_path);
-    if (!aside) {
-        log::warning("{} cannot be set aside: {}", m_path, aside.error());
-        return false;
-    }
-    log::warning("{} is damaged and was set aside as {}", m_path, *aside);
-    showMessageBox(fmt::format("The network's file was damaged, so it begins afresh: friends and hearts on this "
-                               "computer are gone, but your own progress is kept. The old file is kept as {}.",
-                               std::filesystem::path(*aside).filename().string()),
-                   "Alert");
-    return true;
+    return isFresh;
 }

@@ -1,6 +1,6 @@
 // The desktop's stand-in for the network: one SQLite file in the data folder, shared by every profile that plays
 // there, also at the same time. Trouble with the file is logged and reported; it never ends the game. A file found
-// damaged is set aside, and the network begins afresh.
+// damaged is copied aside, and the network begins afresh in the same file.
 #pragma once
 
 #include <SQLiteCpp/SQLiteCpp.h>
@@ -13,8 +13,8 @@ class NetworkDatabase {
 public:
     using Work = std::function<void(SQLite::Database&)>;
 
-    /// `schema` creates the caller's tables if they do not exist. The file is opened on first use, again after a
-    /// failure, and again when another game has set it aside.
+    /// `schema` creates the caller's tables if they do not exist. The file is opened on first use, and again after a
+    /// failure.
     NetworkDatabase(const std::string& dataFolder, std::string schema);
 
     /// Each runs the work in one transaction. False when it threw or the file failed, and then nothing was changed.
@@ -24,13 +24,17 @@ public:
 
 private:
     bool transact(const char* begin, const Work& work);
-    /// SQLITE_OK, or the result code of the failure, with its transaction still open.
+    /// SQLITE_OK, or the result code of the failure, which is rolled back.
     int tryTransaction(const char* begin, const Work& work);
+    /// The same, once the file is sound: whichever game finds the damage first puts a fresh file in its place.
+    int transactOnSoundFile(const char* begin, const Work& work);
     void open();
-    /// True when the path no longer names the damaged file, because this game or another set it aside.
-    bool setDamagedFileAside();
+    /// True once a fresh network is in the damaged one's place, which is kept beside it.
+    bool replaceDamagedFile();
 
     std::string m_path;
     std::string m_schema;
     std::unique_ptr<SQLite::Database> m_database;
+    /// The name of a damaged file that this game kept aside, until the player hears of it.
+    std::string m_untoldAside;
 };
