@@ -6,10 +6,13 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -17,13 +20,29 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// The first of PATH.SUFFIX, PATH.SUFFIX-2 and on that names nothing yet.
-std::string freeNameBeside(const std::string& path, std::string_view suffix) {
+/// Of PATH.SUFFIX, PATH.SUFFIX-2 and on: the last that names a file, if any, and the first that names nothing yet.
+struct NamesBeside {
+    std::string last;
+    std::string free;
+};
+
+NamesBeside namesBeside(const std::string& path, std::string_view suffix) {
     std::error_code failure;
-    std::string name = fmt::format("{}.{}", path, suffix);
-    for (int number = 2; fs::exists(name, failure); ++number)
-        name = fmt::format("{}.{}-{}", path, suffix, number);
-    return name;
+    NamesBeside names{{}, fmt::format("{}.{}", path, suffix)};
+    for (int number = 2; fs::exists(names.free, failure); ++number)
+        names.last = std::exchange(names.free, fmt::format("{}.{}-{}", path, suffix, number));
+    return names;
+}
+
+std::string freeNameBeside(const std::string& path, std::string_view suffix) {
+    return namesBeside(path, suffix).free;
+}
+
+bool haveSameBytes(const std::string& one, const std::string& other) {
+    std::ifstream first(one, std::ios::binary);
+    std::ifstream second(other, std::ios::binary);
+    return first && second &&
+           std::equal(std::istreambuf_iterator<char>(first), {}, std::istreambuf_iterator<char>(second), {});
 }
 
 std::string freshNameFor(const std::string& path) {
@@ -114,7 +133,12 @@ Result<std::string> copyAside(const std::string& path, std::string_view suffix, 
         return Error{lastError().message()};
     std::optional<std::string> failure = copyInto(descriptor, read);
     ::close(descriptor);
-    const std::string name = freeNameBeside(path, suffix);
+    const auto [last, name] = namesBeside(path, suffix);
+    // A copy that was kept before a stop, when the file had not been put right yet, is not kept twice.
+    if (!failure && !last.empty() && haveSameBytes(partial, last)) {
+        fs::remove(partial, ignored);
+        return last;
+    }
     if (std::error_code renamed; !failure && (fs::rename(partial, name, renamed), renamed))
         failure = renamed.message();
     if (failure) {
