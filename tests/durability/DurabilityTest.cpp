@@ -55,6 +55,9 @@ constexpr std::string_view kDiskFull = "the disk is full";
 constexpr std::string_view kReadOnly = "the save folder is read-only";
 constexpr int kLevelReached = 25;
 constexpr int kCoinsOwned = 777;
+constexpr std::string_view kSavedAfresh =
+    "Your saved game was damaged, so it is saved afresh with all of your progress. "
+    "The old file is kept as player.db.unreadable.";
 
 Context& player() {
     return Context::getInstance();
@@ -113,16 +116,21 @@ int runInChild(const std::function<void()>& work) {
     _exit(testing::Test::HasFailure() ? EXIT_FAILURE : EXIT_SUCCESS);
 }
 
-/// Has this process killed once the files of a folder have been created, written or removed so many times. A kill
-/// at any other moment leaves the same files as one of these does.
-void dieAfterChanges(const fs::path& folder, int changes) {
-    static std::atomic<int> changesLeft;
-    changesLeft = changes;
+/// Has this process killed once the files of a folder have been created, written, renamed or removed so many times;
+/// with no number it is never killed. Gives the count of those changes so far. A kill at any other moment leaves the
+/// same files as one of these does.
+const std::atomic<int>& dieAfterChanges(const fs::path& folder, int changes = 0) {
+    static std::atomic<int> changesSeen;
+    static std::atomic<int> changesToDieAfter;
+    changesSeen = 0;
+    changesToDieAfter = changes;
     std::signal(SIGIO, [](int) {
-        if (--changesLeft == 0)
+        if (++changesSeen == changesToDieAfter)
             std::raise(SIGKILL);
     });
-    ASSERT_EQ(fcntl(open(folder.c_str(), O_RDONLY), F_NOTIFY, DN_CREATE | DN_MODIFY | DN_DELETE | DN_MULTISHOT), 0);
+    constexpr int kChanges = DN_CREATE | DN_MODIFY | DN_RENAME | DN_DELETE | DN_MULTISHOT;
+    EXPECT_EQ(fcntl(open(folder.c_str(), O_RDONLY), F_NOTIFY, kChanges), 0);
+    return changesSeen;
 }
 
 /// A small disk that only this process sees. Ends the process where the system allows none.
@@ -257,6 +265,11 @@ protected:
         player().setPassedMaxMission(kLevelReached);
         player().addGoldCoin(kCoinsOwned);
         m_game.quit();
+    }
+    /// The same player, whose file reads whole but takes no write: the first save meets the damage.
+    void damageAPlayerWellOn() {
+        saveAPlayerWellOn();
+        damagePage(m_profile, "sqlite_autoindex_settings_1");
     }
     /// What the boxes shown since the last look said; each is closed.
     std::vector<std::string> readBoxes() {
@@ -429,14 +442,12 @@ TEST_F(DurabilityTest, OnlyARecordThatDoesNotReadWholeIsDamage) {
 }
 
 TEST_F(DurabilityTest, AProfileThatReadsButCannotBeWrittenIsWrittenAfresh) {
-    saveAPlayerWellOn();
-    damagePage(m_profile, "sqlite_autoindex_settings_1");
+    damageAPlayerWellOn();
     launchToTitle();
     EXPECT_EQ(player().getPassedMaxMission(), kLevelReached);
     EXPECT_THAT(readBoxes(), IsEmpty()) << "the damage shows only at the first save";
     player().addGoldCoin(1);
-    EXPECT_THAT(readBoxes(), ElementsAre("Your saved game was damaged, so it is saved afresh with all of your "
-                                         "progress. The old file is kept as player.db.unreadable."));
+    EXPECT_THAT(readBoxes(), ElementsAre(kSavedAfresh));
     earnAndRestart();
     EXPECT_EQ(player().getPassedMaxMission(), kLevelReached);
     EXPECT_EQ(player().getGoldCoin(), kCoinsOwned + 3);
