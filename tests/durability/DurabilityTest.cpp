@@ -12,6 +12,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Text.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/MessageBox.h"
 #include "playtest/bot/Workers.h"
 #include "playtest/game/Visitor.h"
 #include "tests/support/DamagedFile.h"
@@ -35,6 +36,7 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Optional;
+using testing::UnorderedElementsAre;
 namespace fs = std::filesystem;
 
 namespace {
@@ -131,6 +133,16 @@ const std::atomic<int>& dieAfterChanges(const fs::path& folder, int changes = 0)
     constexpr int kChanges = DN_CREATE | DN_MODIFY | DN_RENAME | DN_DELETE | DN_MULTISHOT;
     EXPECT_EQ(fcntl(open(folder.c_str(), O_RDONLY), F_NOTIFY, kChanges), 0);
     return changesSeen;
+}
+
+/// What a profile's folder holds once its damaged file is set aside: nothing is left over from the writing.
+const auto kFreshBesideDamaged = UnorderedElementsAre("player.db", "player.db.lock", "player.db.unreadable");
+
+std::vector<std::string> namesIn(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    return names;
 }
 
 /// A small disk that only this process sees. Ends the process where the system allows none.
@@ -271,6 +283,11 @@ protected:
         saveAPlayerWellOn();
         damagePage(m_profile, "sqlite_autoindex_settings_1");
     }
+    /// Puts back the profiles folder as it was when kept.
+    void restoreProfiles(const fs::path& kept) {
+        fs::remove_all(m_profiles);
+        fs::copy(kept, m_profiles, fs::copy_options::recursive);
+    }
     /// What the boxes shown since the last look said; each is closed.
     std::vector<std::string> readBoxes() {
         std::vector<std::string> texts;
@@ -289,6 +306,22 @@ protected:
         EXPECT_THAT(readBoxes(), IsEmpty()) << "the player is told once";
         EXPECT_EQ(player().getGoldCoin(), coins + 2);
         EXPECT_EQ(store().getNotice(), "");
+    }
+    /// A box that the launch brings up stands in front of the title screen, so it is read and closed on the way.
+    std::vector<std::string> launchReadingBoxes() {
+        m_game.restart();
+        m_game.robot().stepFrame();
+        std::vector<std::string> texts = readBoxes();
+        m_visitor.waitFor("play");
+        return texts;
+    }
+    /// A launch after everything was saved: there is nothing to tell.
+    void launchWhole(int coins) {
+        EXPECT_THAT(launchReadingBoxes(), IsEmpty());
+        EXPECT_EQ(store().getNotice(), "");
+        EXPECT_EQ(player().getPassedMaxMission(), kLevelReached);
+        EXPECT_EQ(player().getGoldCoin(), coins);
+        m_game.quit();
     }
 
     TempFolder m_folder;
@@ -453,6 +486,61 @@ TEST_F(DurabilityTest, AProfileThatReadsButCannotBeWrittenIsWrittenAfresh) {
     EXPECT_EQ(player().getGoldCoin(), kCoinsOwned + 3);
     m_game.quit();
     EXPECT_TRUE(fs::exists(m_profile.string() + ".unreadable"));
+}
+
+/// Until the fresh file is whole the damaged one stays in its place, so a kill at any step of that save loses nothing,
+/// and the player hears once that the file was written afresh: at that save or, when the kill fell before the telling,
+/// at the next launch.
+TEST_F(DurabilityTest, AKillWhileADamagedProfileIsWrittenAfreshLosesNothing) {
+    constexpr int kHandfulOfSteps = 5;
+    /// In memory that outlives the child.
+    struct Heard {
+        int changes = 0;
+        int savedAfresh = 0;
+        int otherNotices = 0;
+    };
+    Heard& heard = *static_cast<Heard*>(mapSharedMemory(sizeof(Heard)));
+    damageAPlayerWellOn();
+    const fs::path damaged = m_folder.getPath() + "/damaged";
+    fs::copy(m_profiles, damaged, fs::copy_options::recursive);
+    // The save changes only a best score, so that what the next launch shows can only be what was there before.
+    const auto saveOnceInChild = [&](int changesToDieAfter) {
+        restoreProfiles(damaged);
+        heard = {};
+        return runInChild([&] {
+            launchToTitle();
+            store().setNoticeHandler([&heard](std::string_view notice) {
+                ++(notice == kSavedAfresh ? heard.savedAfresh : heard.otherNotices);
+                showMessageBox(notice, "Alert");
+            });
+            const std::atomic<int>& changes = dieAfterChanges(m_profiles, changesToDieAfter);
+            saveScore();
+            heard.changes = changes;
+        });
+    };
+    ASSERT_EQ(saveOnceInChild(0), 0);
+    const int steps = heard.changes;
+    ASSERT_GT(steps, kHandfulOfSteps) << "each durable step of the save is a change in the folder";
+
+    for (int step = 1; step <= steps; ++step) {
+        SCOPED_TRACE(fmt::format("killed after change {} of {}", step, steps));
+        const int status = saveOnceInChild(step);
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the save made fewer changes than counted";
+        std::vector<std::string> told(heard.savedAfresh, std::string(kSavedAfresh));
+        told.insert(told.end(), heard.otherNotices, "another notice");
+        const auto hear = [&told](const std::vector<std::string>& boxes) {
+            told.insert(told.end(), boxes.begin(), boxes.end());
+        };
+
+        hear(launchReadingBoxes());
+        EXPECT_EQ(player().getPassedMaxMission(), kLevelReached);
+        EXPECT_EQ(player().getGoldCoin(), kCoinsOwned);
+        player().addGoldCoin(1);
+        hear(readBoxes());
+        EXPECT_THAT(told, ElementsAre(kSavedAfresh)) << "the player is told once";
+        launchWhole(kCoinsOwned + 1);
+        EXPECT_THAT(namesIn(m_profiles), kFreshBesideDamaged);
+    }
 }
 
 TEST_F(DurabilityTest, ADamagedNetworkBeginsAfreshAndThePlayersOwnProgressStays) {
