@@ -543,6 +543,41 @@ TEST_F(DurabilityTest, AKillWhileADamagedProfileIsWrittenAfreshLosesNothing) {
     }
 }
 
+/// A disk too full for the fresh file leaves the damaged one in its place, and the player is told only that the disk
+/// is full; once there is room, the next save writes the fresh file.
+TEST_F(DurabilityTest, ADamagedProfileStaysWhileTheDiskIsTooFullToWriteItAfresh) {
+    const int status = runInChild([this] {
+        mountSmallDisk(m_folder.getPath());
+        damageAPlayerWellOn();
+        const fs::path damaged = m_folder.getPath() + "/damaged";
+        fs::copy(m_profiles, damaged, fs::copy_options::recursive);
+        // The fresh file takes three pages at the least, so with less room it fails partway, wherever that is.
+        constexpr std::uintmax_t kPage = 4096;
+        const fs::path filler = m_folder.getPath() + "/filler";
+        for (const std::uintmax_t room : {0 * kPage, kPage, 2 * kPage}) {
+            SCOPED_TRACE(fmt::format("{} bytes of room", room));
+            restoreProfiles(damaged);
+            launchToTitle();
+            std::ofstream(filler) << std::string(fs::space(m_profiles).available - room, 'x');
+            saveScore();
+            EXPECT_THAT(readBoxes(), ElementsAre(fmt::format("{}{}.", kWarning, kDiskFull)));
+
+            EXPECT_THAT(launchReadingBoxes(), IsEmpty());
+            EXPECT_EQ(player().getPassedMaxMission(), kLevelReached);
+            EXPECT_EQ(player().getGoldCoin(), kCoinsOwned);
+            fs::remove(filler);
+            player().addGoldCoin(1);
+            EXPECT_THAT(readBoxes(), ElementsAre(kSavedAfresh));
+            m_game.quit();
+            launchWhole(kCoinsOwned + 1);
+            EXPECT_THAT(namesIn(m_profiles), kFreshBesideDamaged);
+        }
+    });
+    if (WEXITSTATUS(status) == kNoMountsHere)
+        GTEST_SKIP() << "this system lets no process mount a disk of its own";
+    EXPECT_EQ(status, 0);
+}
+
 TEST_F(DurabilityTest, ADamagedNetworkBeginsAfreshAndThePlayersOwnProgressStays) {
     saveAPlayerWellOn();
     launchToTitle();
