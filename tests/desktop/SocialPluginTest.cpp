@@ -13,12 +13,14 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <filesystem>
 
 using namespace engine;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::IsSupersetOf;
 using testing::Optional;
 
 namespace {
@@ -69,6 +71,27 @@ protected:
     std::optional<SendOutcome> m_outcome;
     Subscription m_sending;
 };
+
+/// Every table's definition and rows, to tell whether anything in the file was lost.
+std::vector<std::string> contentsOf(const std::string& path) {
+    SQLite::Database file(path);
+    std::vector<std::string> lines;
+    SQLite::Statement tables(file, "SELECT name, sql FROM sqlite_master WHERE type = 'table' ORDER BY name");
+    while (tables.executeStep()) {
+        lines.push_back(tables.getColumn("sql").getString());
+        SQLite::Statement rows(file, "SELECT * FROM \"" + tables.getColumn("name").getString() + "\"");
+        std::vector<std::string> table;
+        while (rows.executeStep()) {
+            std::string line;
+            for (int column = 0; column < rows.getColumnCount(); ++column)
+                line += rows.getColumn(column).getString() + "|";
+            table.push_back(line);
+        }
+        std::ranges::sort(table);
+        lines.insert(lines.end(), table.begin(), table.end());
+    }
+    return lines;
+}
 
 TEST_F(DesktopSocialTest, ALoginSurvivesARestartAndALogoutToo) {
     socialPlugin().logIn();
@@ -227,6 +250,25 @@ TEST_F(DesktopSocialTest, ADamagedNetworkIsSetAsideAndBeginsAfreshForEveryGame) 
     logIn();
     EXPECT_EQ(robot().find<Label>("message_text"), nullptr) << "the player is told once";
     EXPECT_THAT(SocialNetwork(tempFolder(), "ann").getFriends(), Optional(ElementsAre("bo")));
+}
+
+/// A later build may add a column that this one does not write. That is no damage: nobody loses the network for it.
+TEST_F(DesktopSocialTest, AFileFromALaterBuildFailsTheLoginAndKeepsEveryone) {
+    const std::string path = tempFolder() + "/network.db";
+    SocialNetwork bo = friendOfAnn("bo");
+    ASSERT_TRUE(bo.send({.recipients = {"ann"}}));
+    member("cy");
+    ASSERT_TRUE(member("ann").send({.type = SocialRequestType::Invite, .recipients = {"cy"}}));
+    SQLite::Database(path, SQLite::OPEN_READWRITE).exec("ALTER TABLE members ADD COLUMN joined INTEGER");
+    const std::vector<std::string> before = contentsOf(path);
+
+    logIn();
+    EXPECT_FALSE(socialPlugin().isSessionActive());
+    ASSERT_NE(robot().find<Label>("message_title"), nullptr);
+    EXPECT_EQ(robot().find<Label>("message_title")->getText(), "Login failed");
+    EXPECT_FALSE(std::filesystem::exists(path + ".unreadable"));
+    EXPECT_THAT(contentsOf(path), IsSupersetOf(before));
+    EXPECT_THAT(bo.getFriends(), Optional(ElementsAre("ann"))) << "the other games go on with the file";
 }
 
 /// A list that the damage cuts short is not mixed with the fresh one.
