@@ -32,10 +32,15 @@
 #include <fstream>
 
 using namespace engine;
+using testing::_;
+using testing::AllOf;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 using testing::Optional;
+using testing::Pair;
 using testing::UnorderedElementsAre;
 namespace fs = std::filesystem;
 
@@ -55,6 +60,7 @@ constexpr int kNoMountsHere = 77;
 constexpr std::string_view kWarning = "Your progress can't be saved: ";
 constexpr std::string_view kDiskFull = "the disk is full";
 constexpr std::string_view kReadOnly = "the save folder is read-only";
+constexpr std::string_view kAfresh = "The network's file was damaged, so it begins afresh";
 constexpr int kLevelReached = 25;
 constexpr int kCoinsOwned = 777;
 constexpr std::string_view kSavedAfresh =
@@ -163,6 +169,25 @@ void dropPrivileges() {
     __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
     __user_cap_data_struct none[_LINUX_CAPABILITY_U32S_3]{};
     ASSERT_EQ(syscall(SYS_capset, &header, none), 0);
+}
+
+/// Members and wall posts enough that the network's file takes a good part of a small disk.
+void growNetwork(const std::string& dataFolder, int members, int posts) {
+    const std::string filler(400, 'x');
+    for (int member = 0; member < members; ++member)
+        ASSERT_TRUE(SocialNetwork(dataFolder, fmt::format("member-{}-{}", member, filler)).join());
+    SocialNetwork poster(dataFolder, "bo");
+    for (int post = 0; post < posts; ++post)
+        ASSERT_TRUE(poster.post({"heading", "caption", fmt::format("{} {}", post, filler), filler, "picture", "page"}));
+}
+
+/// None when the file has no wall to read.
+std::optional<int> countWallPosts(const std::string& path) {
+    try {
+        return SQLite::Database(path).execAndGet("SELECT count(*) FROM wall_posts").getInt();
+    } catch (const SQLite::Exception&) {
+        return std::nullopt;
+    }
 }
 
 class DurabilityTest : public testing::Test {
@@ -288,14 +313,25 @@ protected:
         fs::remove_all(m_profiles);
         fs::copy(kept, m_profiles, fs::copy_options::recursive);
     }
-    /// What the boxes shown since the last look said; each is closed.
-    std::vector<std::string> readBoxes() {
-        std::vector<std::string> texts;
+    /// The title and text of each box shown since the last look; each is closed.
+    std::vector<std::pair<std::string, std::string>> readTitledBoxes() {
+        std::vector<std::pair<std::string, std::string>> boxes;
         for (Ref<Label> text; (text = m_game.robot().find<Label>("message_text"));) {
-            texts.push_back(text->getText());
+            boxes.emplace_back(m_game.robot().find<Label>("message_title")->getText(), text->getText());
             m_visitor.dismissWith("message_ok");
         }
+        return boxes;
+    }
+    std::vector<std::string> readBoxes() {
+        std::vector<std::string> texts;
+        for (auto& [title, text] : readTitledBoxes())
+            texts.push_back(std::move(text));
         return texts;
+    }
+    /// From the title screen, as the player does; the answer comes within the second.
+    void connect() {
+        m_visitor.tap("facebook_connect");
+        m_game.robot().step(1);
     }
     /// Coins earned and saved in this run are there in the next.
     void earnAndRestart() {
@@ -581,15 +617,13 @@ TEST_F(DurabilityTest, ADamagedProfileStaysWhileTheDiskIsTooFullToWriteItAfresh)
 TEST_F(DurabilityTest, ADamagedNetworkBeginsAfreshAndThePlayersOwnProgressStays) {
     saveAPlayerWellOn();
     launchToTitle();
-    m_visitor.tap("facebook_connect");
-    m_game.robot().step(1);
+    connect();
     ASSERT_TRUE(socialPlugin().isSessionActive());
     m_game.quit();
     damagePage(m_folder.getPath() + "/network.db", "members");
 
     launchToTitle();
-    m_visitor.tap("facebook_connect");
-    m_game.robot().step(1);
+    connect();
     EXPECT_THAT(readBoxes(), ElementsAre(HasSubstr("The old file is kept as network.db.unreadable.")));
     EXPECT_TRUE(socialPlugin().isSessionActive());
     EXPECT_EQ(player().getPassedMaxMission(), kLevelReached);
@@ -599,6 +633,60 @@ TEST_F(DurabilityTest, ADamagedNetworkBeginsAfreshAndThePlayersOwnProgressStays)
     m_game.robot().step(1);
     EXPECT_THAT(readBoxes(), IsEmpty());
     EXPECT_THAT(SocialNetwork(m_folder.getPath(), "bo").getStrangers(), Optional(ElementsAre("player")));
+}
+
+/// While there is no room to begin afresh, the damaged file stays as it is and the login fails as on any other
+/// trouble; the player is told of the fresh start once, when it happens.
+TEST_F(DurabilityTest, ADamagedNetworkOnAFullDiskWaitsForRoomToBeginAfresh) {
+    constexpr std::uintmax_t kPage = 4096;
+    constexpr int kMembers = 50;
+    constexpr int kPosts = 50;
+    const std::string network = m_folder.getPath() + "/network.db";
+    const int status = runInChild([&] {
+        mountSmallDisk(m_folder.getPath());
+        saveAPlayerWellOn();
+        growNetwork(m_folder.getPath(), kMembers, kPosts);
+        damagePage(network, "members");
+        const std::string damaged = bytesOf(network);
+        const std::uintmax_t size = damaged.size();
+        const fs::path filler = m_folder.getPath() + "/filler";
+        // From none to room for the copy but not for the journal of replacing the file too.
+        for (const std::uintmax_t room :
+             {std::uintmax_t{0}, kPage, 3 * kPage, size / 2, size - 2 * kPage, size + 2 * kPage}) {
+            SCOPED_TRACE(fmt::format("{} bytes of room for a file of {}", room, size));
+            std::ofstream(filler) << std::string(fs::space(m_folder.getPath()).available - room, 'x');
+            launchToTitle();
+            connect();
+            const auto boxes = readTitledBoxes();
+            EXPECT_THAT(boxes, Contains(Pair("Login failed", _)));
+            EXPECT_THAT(boxes, Not(Contains(Pair(_, HasSubstr(kAfresh)))));
+            EXPECT_FALSE(socialPlugin().isSessionActive());
+            m_game.quit();
+            fs::remove(filler);
+            EXPECT_THAT(countWallPosts(network), Optional(kPosts)) << "the damaged file is still the network's";
+            EXPECT_FALSE(fs::exists(network + ".unreadable-2"));
+        }
+
+        launchToTitle();
+        connect();
+        EXPECT_THAT(readTitledBoxes(),
+                    ElementsAre(Pair("Alert", AllOf(HasSubstr(kAfresh),
+                                                    HasSubstr("The old file is kept as network.db.unreadable.")))));
+        EXPECT_TRUE(socialPlugin().isSessionActive());
+        EXPECT_TRUE(bytesOf(network + ".unreadable") == damaged) << "the copy is the file as it was found";
+        EXPECT_THAT(countWallPosts(network), Optional(0));
+        for (int launch = 0; launch < 2; ++launch) {
+            launchToTitle();
+            m_game.robot().step(1);
+            EXPECT_THAT(readBoxes(), IsEmpty()) << "the player is told once";
+            EXPECT_TRUE(socialPlugin().isSessionActive());
+        }
+        m_game.quit();
+        EXPECT_THAT(SocialNetwork(m_folder.getPath(), "cy").getStrangers(), Optional(Contains("player")));
+    });
+    if (WEXITSTATUS(status) == kNoMountsHere)
+        GTEST_SKIP() << "this system lets no process mount a disk of its own";
+    EXPECT_EQ(status, 0);
 }
 
 } // namespace
