@@ -3,10 +3,12 @@
 #include "Classes/Map/BeforeMissionLayer.h"
 #include "Classes/Play/PlayMainFooterNode.h"
 #include "Classes/Player/Context.h"
+#include "Classes/Services/ParseCloudHelper.h"
 #include "Classes/Services/PurchaseHelper.h"
 #include "Classes/Shop/Storefront.h"
 #include "Classes/Social/FBInviteFriendDialog.h"
 #include "Classes/Social/InviteFriendContext.h"
+#include "desktop/LocalCloud.h"
 #include "desktop/social/SocialNetwork.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -16,6 +18,7 @@
 #include "playtest/bot/Workers.h"
 #include "playtest/game/Visitor.h"
 #include "tests/support/DamagedFile.h"
+#include "tests/support/SlowDisk.h"
 
 #include <fcntl.h>
 #include <gmock/gmock.h>
@@ -27,9 +30,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 using namespace engine;
 using testing::_;
@@ -111,17 +116,38 @@ int countCoinsOwed() {
     return coins;
 }
 
-/// Gives the child's wait status.
-int runInChild(const std::function<void()>& work) {
+/// Starts the work in a child process, which ends with it.
+pid_t startChild(const std::function<void()>& work) {
     std::fflush(nullptr);
-    if (const pid_t child = fork(); child != 0) {
-        int status = -1;
-        waitpid(child, &status, 0);
-        return status;
-    }
+    if (const pid_t child = fork(); child != 0)
+        return child;
     EXPECT_NO_THROW(work());
     std::fflush(nullptr);
     _exit(testing::Test::HasFailure() ? EXIT_FAILURE : EXIT_SUCCESS);
+}
+
+/// Gives the child's wait status.
+int waitForChild(pid_t child) {
+    int status = -1;
+    waitpid(child, &status, 0);
+    return status;
+}
+
+/// Runs the work in a child process, and gives its wait status.
+int runInChild(const std::function<void()>& work) {
+    return waitForChild(startChild(work));
+}
+
+/// False when the condition is not met in a time that no healthy run comes near.
+bool waitUntil(const std::function<bool()>& condition) {
+    constexpr auto kPatience = std::chrono::seconds(20);
+    constexpr auto kLookAgain = std::chrono::milliseconds(1);
+    for (const auto deadline = std::chrono::steady_clock::now() + kPatience; !condition();) {
+        if (std::chrono::steady_clock::now() > deadline)
+            return false;
+        std::this_thread::sleep_for(kLookAgain);
+    }
+    return true;
 }
 
 /// Has this process killed once the files of a folder have been created, written, renamed or removed so many times;
@@ -687,6 +713,116 @@ TEST_F(DurabilityTest, ADamagedNetworkOnAFullDiskWaitsForRoomToBeginAfresh) {
     if (WEXITSTATUS(status) == kNoMountsHere)
         GTEST_SKIP() << "this system lets no process mount a disk of its own";
     EXPECT_EQ(status, 0);
+}
+
+/// Three games on three profiles share the network. The player's finds it damaged and begins it afresh while Bo's and
+/// Cy's, whose connections were opened before, go on writing. Each file keeps its own journal, so neither the copy
+/// of the damaged file nor the fresh one takes another's writes.
+TEST_F(DurabilityTest, GamesThatHadTheNetworkOpenWriteIntoTheFreshOneAndLeaveTheCopyAlone) {
+    constexpr auto kSyncTime = std::chrono::milliseconds(5);
+    constexpr int kRounds = 8;
+    const std::string folder = m_folder.getPath();
+    const std::string network = folder + "/network.db";
+    const std::string aside = network + ".unreadable";
+    const std::vector<std::string> others{"bo", "cy"};
+    // Their records make the cloud's tables, which the damaged file then has.
+    for (const std::string& name : others) {
+        ASSERT_TRUE(SocialNetwork(folder, name).join());
+        ASSERT_TRUE(LocalCloud(folder, name).save(name, {1, "{}"}));
+    }
+    damagePage(network, "members");
+    // Kept in memory that the children share.
+    struct Progress {
+        std::atomic_int connected;
+        std::atomic_int networkSyncsOfCy;
+        std::atomic_bool isCyDone;
+    };
+    auto& progress = *new (mapSharedMemory(sizeof(Progress))) Progress{};
+    // Round r gives a score to level r only, so the record in the end shows whether every save got in.
+    const auto scoreOf = [](int round) { return 100 + round; };
+    const auto scoresUpTo = [&](int round) {
+        std::vector<int> scores(round, 0);
+        scores.back() = scoreOf(round);
+        return toJsonObject(ParseCloudHelper::makeGameMap(scores));
+    };
+
+    const auto playAlongside = [&](const std::string& name, const SlowDisk::Listener& heard,
+                                   const std::function<void()>& beforeCommit) {
+        const SlowDisk disk(kSyncTime, heard);
+        SocialNetwork social(folder, name);
+        LocalCloud cloud(folder, name);
+        // Reads that the damage does not reach; the connections stay open.
+        ASSERT_TRUE(social.getFriends());
+        ASSERT_TRUE(cloud.load(name));
+        ++progress.connected;
+        ASSERT_TRUE(waitUntil([&] { return fs::exists(aside); }));
+        for (int round = 1; round <= kRounds; ++round) {
+            beforeCommit();
+            EXPECT_TRUE(social.post({"heading", "caption", fmt::format("{} {}", name, round), "", "", ""}))
+                << name << "'s post " << round;
+            beforeCommit();
+            EXPECT_TRUE(cloud.save(name, {round, scoresUpTo(round)})) << name << "'s save " << round;
+        }
+    };
+    std::vector<pid_t> players;
+    // Cy commits on and on. Bo comes in while Cy syncs the database file: the last step of a commit, when its
+    // journal is complete.
+    players.push_back(startChild([&] {
+        playAlongside(
+            "cy",
+            [&](std::string_view path) {
+                if (path.ends_with("/network.db"))
+                    ++progress.networkSyncsOfCy;
+            },
+            [] {});
+        progress.isCyDone = true;
+    }));
+    players.push_back(startChild([&] {
+        playAlongside("bo", {}, [&] {
+            const int seen = progress.networkSyncsOfCy;
+            EXPECT_TRUE(waitUntil([&] { return progress.networkSyncsOfCy != seen || progress.isCyDone; }));
+        });
+    }));
+    EXPECT_TRUE(waitUntil([&] { return progress.connected == 2; }));
+    const std::string damaged = bytesOf(network);
+    const pid_t finder = startChild([&] {
+        const SlowDisk disk(kSyncTime);
+        launchToTitle();
+        connect();
+        EXPECT_THAT(readBoxes(), ElementsAre(HasSubstr(kAfresh)));
+        EXPECT_TRUE(socialPlugin().isSessionActive());
+    });
+    EXPECT_EQ(waitForChild(finder), 0);
+    EXPECT_TRUE(bytesOf(aside) == damaged) << "the copy is the file as it was found";
+    for (const pid_t player : players)
+        EXPECT_EQ(waitForChild(player), 0);
+    EXPECT_TRUE(bytesOf(aside) == damaged) << "nothing wrote into the copy since";
+    EXPECT_FALSE(fs::exists(aside + "-2"));
+
+    SQLite::Database fresh(network);
+    EXPECT_EQ(fresh.execAndGet("PRAGMA integrity_check").getString(), "ok");
+    EXPECT_EQ(fresh.execAndGet("SELECT count(*) FROM members WHERE name = 'player'").getInt(), 1);
+    for (const std::string& name : others) {
+        std::vector<std::string> posts;
+        SQLite::Statement rows(fresh, "SELECT message FROM wall_posts WHERE author = ? ORDER BY rowid");
+        rows.bind(1, name);
+        while (rows.executeStep())
+            posts.push_back(rows.getColumn(0).getString());
+        std::vector<std::string> written;
+        for (int round = 1; round <= kRounds; ++round)
+            written.push_back(fmt::format("{} {}", name, round));
+        EXPECT_EQ(posts, written);
+
+        const auto record = LocalCloud(folder, name).load(name);
+        ASSERT_TRUE(record && *record) << name;
+        std::vector<int> scores;
+        ParseCloudHelper::convertJsonStrToVec((*record)->gameJson, scores);
+        std::vector<int> saved;
+        for (int round = 1; round <= kRounds; ++round)
+            saved.push_back(scoreOf(round));
+        EXPECT_EQ((*record)->passedMax, kRounds);
+        EXPECT_EQ(scores, saved) << name << "'s cloud record";
+    }
 }
 
 } // namespace
