@@ -170,27 +170,33 @@ bool NetworkDatabase::replaceDamagedFile() {
     const std::string theirSchema = schemaOf(damaged);
     bool isFresh = false;
     try {
-        // Where this fails, the caller closes the connection, and that lets go of the lock.
         holdExclusively(damaged);
-        // The copy is made while no game can change the file, and is kept only if the fresh file takes its place.
-        const auto aside = copyAside(m_path, "unreadable", readerOf(damaged));
-        if (!aside) {
-            log::warning("{} is damaged, and cannot be copied aside: {}", m_path, aside.error());
-            return false;
-        }
-        if (const int result = putFreshNetwork(damaged, theirSchema, m_schema); result != SQLITE_OK) {
-            log::warning("{} is damaged, and cannot be written afresh: {}", m_path, sqlite3_errstr(result));
-            std::error_code ignored;
-            std::filesystem::remove(*aside, ignored);
-            return false;
-        }
-        isFresh = true;
-        log::warning("{} is damaged and begins afresh; the old file is kept as {}", m_path, *aside);
-        m_untoldAside = std::filesystem::path(*aside).filename().string();
-        letGo(damaged);
+        isFresh = keepCopyAndBeginAfresh(theirSchema);
+        if (isFresh)
+            letGo(damaged);
+        else
+            m_database.reset(); // which lets go of the lock
     } catch (const SQLite::Exception& failure) {
         log::warning("{}: {}", m_path, failure.what());
-        m_database.reset(); // which lets go of the lock
+        m_database.reset();
     }
     return isFresh;
+}
+
+bool NetworkDatabase::keepCopyAndBeginAfresh(const std::string& theirSchema) {
+    // The copy is made while no game can change the file, and is kept only if the fresh file takes its place.
+    const auto aside = copyAside(m_path, "unreadable", readerOf(*m_database));
+    if (!aside) {
+        log::warning("{} is damaged, and cannot be copied aside: {}", m_path, aside.error());
+        return false;
+    }
+    if (const int result = putFreshNetwork(*m_database, theirSchema, m_schema); result != SQLITE_OK) {
+        log::warning("{} is damaged, and cannot be written afresh: {}", m_path, sqlite3_errstr(result));
+        std::error_code ignored;
+        std::filesystem::remove(*aside, ignored);
+        return false;
+    }
+    log::warning("{} is damaged and begins afresh; the old file is kept as {}", m_path, *aside);
+    m_untoldAside = std::filesystem::path(*aside).filename().string();
+    return true;
 }

@@ -29,8 +29,10 @@ private:
     /// The same, once the file is sound: whichever game finds the damage first puts a fresh file in its place.
     int transactOnSoundFile(const char* begin, const Work& work);
     void open();
-    /// True once a fresh network is in the damaged one's place, which is kept beside it.
+    /// True once a fresh network is in the damaged one's place, which is kept beside it. Holds the file's exclusive
+    /// lock meanwhile, so that no game reads or writes it between the copy and the fresh file.
     bool replaceDamagedFile();
+    bool keepCopyAndBeginAfresh(const std::string& theirSchema);
 
     std::string m_path;
     std::string m_schema;
