@@ -40,7 +40,8 @@ Result<std::string> setAside(const std::string& path);
 using ReadAt = std::function<Result<std::int64_t>(char* bytes, std::int64_t size, std::int64_t offset)>;
 
 /// Writes what `read` gives, from its start to its end, under the first free name of PATH.SUFFIX, PATH.SUFFIX-2 and
-/// on, and gives that name. The copy is durable before it takes the name, so a name never holds part of a copy.
+/// on, and gives that name. The copy is durable before it takes the name, so a name never holds part of a copy. A copy
+/// that is byte for byte the last one kept, as after a stop before the file was put right, gives that one's name.
 Result<std::string> copyAside(const std::string& path, std::string_view suffix, const ReadAt& read);
 /// Copies the file as it stands to PATH.damaged or the next free name.
 Result<std::string> copyAside(const std::string& path);
