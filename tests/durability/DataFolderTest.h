@@ -8,6 +8,7 @@
 #include "engine/ui/Label.h"
 #include "playtest/game/Visitor.h"
 
+#include <fcntl.h>
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -16,8 +17,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <string>
@@ -66,6 +70,23 @@ inline bool waitUntil(const std::function<bool()>& condition) {
         std::this_thread::sleep_for(kLookAgain);
     }
     return true;
+}
+
+/// Has this process killed once the files of a folder have been created, written, renamed or removed so many times;
+/// with no number it is never killed. Gives the count of those changes so far. A kill at any other moment leaves the
+/// same files as one of these does.
+inline const std::atomic<int>& dieAfterChanges(const std::filesystem::path& folder, int changes = 0) {
+    static std::atomic<int> changesSeen;
+    static std::atomic<int> changesToDieAfter;
+    changesSeen = 0;
+    changesToDieAfter = changes;
+    std::signal(SIGIO, [](int) {
+        if (++changesSeen == changesToDieAfter)
+            std::raise(SIGKILL);
+    });
+    constexpr int kChanges = DN_CREATE | DN_MODIFY | DN_RENAME | DN_DELETE | DN_MULTISHOT;
+    EXPECT_EQ(fcntl(open(folder.c_str(), O_RDONLY), F_NOTIFY, kChanges), 0);
+    return changesSeen;
 }
 
 /// A small disk that only this process sees. Ends the process where the system allows none.

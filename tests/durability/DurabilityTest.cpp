@@ -14,7 +14,6 @@
 #include "tests/durability/DataFolderTest.h"
 #include "tests/support/DamagedFile.h"
 
-#include <fcntl.h>
 #include <linux/capability.h>
 #include <sys/mount.h>
 #include <sys/syscall.h>
@@ -86,23 +85,6 @@ int countCoinsOwed() {
     for (const std::string_view productId : split(owed, ','))
         coins += g_buyCoinNumArray[toIndex(findCoinPack(productId))];
     return coins;
-}
-
-/// Has this process killed once the files of a folder have been created, written, renamed or removed so many times;
-/// with no number it is never killed. Gives the count of those changes so far. A kill at any other moment leaves the
-/// same files as one of these does.
-const std::atomic<int>& dieAfterChanges(const fs::path& folder, int changes = 0) {
-    static std::atomic<int> changesSeen;
-    static std::atomic<int> changesToDieAfter;
-    changesSeen = 0;
-    changesToDieAfter = changes;
-    std::signal(SIGIO, [](int) {
-        if (++changesSeen == changesToDieAfter)
-            std::raise(SIGKILL);
-    });
-    constexpr int kChanges = DN_CREATE | DN_MODIFY | DN_RENAME | DN_DELETE | DN_MULTISHOT;
-    EXPECT_EQ(fcntl(open(folder.c_str(), O_RDONLY), F_NOTIFY, kChanges), 0);
-    return changesSeen;
 }
 
 /// What a profile's folder holds once its damaged file is set aside: nothing is left over from the writing.

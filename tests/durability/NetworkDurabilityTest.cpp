@@ -11,6 +11,7 @@
 #include <atomic>
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 
 using namespace engine;
@@ -278,6 +279,51 @@ TEST_F(NetworkDurabilityTest, GamesThatFindTheDamageTogetherReplaceItOnce) {
         EXPECT_TRUE(bytesOf(network + ".unreadable") == damaged) << "the copy is the file as it was found";
         EXPECT_FALSE(fs::exists(network + ".unreadable-2"));
         EXPECT_THAT(SocialNetwork(m_folder.getPath(), "dee").getStrangers(), Optional(ElementsAreArray(players)));
+    }
+}
+
+/// A kill at any step of replacing the damaged file leaves a network that the next game can use, and the damaged file
+/// kept aside once and whole: SQLite's journal undoes a replacement cut short, and a copy is named only once whole.
+TEST_F(NetworkDurabilityTest, AKillAtAnyStepOfReplacingTheNetworkKeepsOneWholeCopy) {
+    const std::string folder = m_folder.getPath();
+    const std::string network = folder + "/network.db";
+    growNetwork(folder, 5, 5);
+    damagePage(network, "members");
+    const std::string damaged = bytesOf(network);
+    int& changesOfReplacing = *static_cast<int*>(mapSharedMemory(sizeof(int)));
+    const auto joinInChild = [&](int changesToDieAfter) {
+        for (const fs::directory_entry& entry : fs::directory_iterator(folder))
+            if (entry.path().filename().string().starts_with("network.db"))
+                fs::remove(entry.path());
+        std::ofstream(network, std::ios::binary) << damaged;
+        return runInChild([&] {
+            // Only a game that lives to the end of its join shows the box.
+            if (changesToDieAfter == 0)
+                m_game.launch("cy");
+            const std::atomic<int>& changes = dieAfterChanges(folder, changesToDieAfter);
+            EXPECT_TRUE(SocialNetwork(folder, "cy").join());
+            changesOfReplacing = changes;
+        });
+    };
+    ASSERT_EQ(joinInChild(0), 0);
+    const int steps = changesOfReplacing;
+    ASSERT_GT(steps, 10) << "the copy and the journal of replacing the file each take several";
+
+    for (int step = 1; step <= steps; ++step) {
+        SCOPED_TRACE(fmt::format("killed after change {} of {}", step, steps));
+        const int status = joinInChild(step);
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the join made fewer changes than counted";
+        m_game.launch("dee");
+        EXPECT_TRUE(SocialNetwork(folder, "dee").join()) << "the next game uses the network";
+        EXPECT_THAT(readBoxes(), testing::AnyOf(IsEmpty(), ElementsAre(HasSubstr(kAfresh))));
+        m_game.quit();
+        std::vector<std::string> copies;
+        for (const fs::directory_entry& entry : fs::directory_iterator(folder))
+            if (entry.path().filename().string().starts_with("network.db.unreadable"))
+                copies.push_back(entry.path().filename().string());
+        EXPECT_THAT(copies, ElementsAre("network.db.unreadable"));
+        EXPECT_TRUE(bytesOf(network + ".unreadable") == damaged) << "the copy is the file as it was found";
+        EXPECT_EQ(SQLite::Database(network).execAndGet("PRAGMA integrity_check").getString(), "ok");
     }
 }
 
