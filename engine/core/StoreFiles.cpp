@@ -69,27 +69,105 @@ std::error_code syncFolderOf(const std::string& path) {
     return failure;
 }
 
+/// Why a copy failed: the system's code, by which a caller tells a full disk, and the reason in words.
+struct CopyFailure {
+    std::error_code code;
+    std::string reason;
+};
+
+CopyFailure failureOf(std::error_code code) {
+    return {code, code.message()};
+}
+
 /// Gives why the copy failed, or nothing once every byte is on the disk.
-std::optional<std::string> copyInto(int descriptor, const ReadAt& read) {
+std::optional<CopyFailure> copyInto(int descriptor, const ReadAt& read) {
     constexpr std::int64_t kChunk = 64 * 1024;
     std::vector<char> bytes(kChunk);
     for (std::int64_t offset = 0;;) {
         const auto got = read(bytes.data(), kChunk, offset);
         if (!got)
-            return got.error();
+            return CopyFailure{std::make_error_code(std::errc::io_error), got.error()};
         if (*got == 0)
             break;
         for (std::int64_t written = 0; written < *got;) {
             const ssize_t more = ::write(descriptor, bytes.data() + written, std::size_t(*got - written));
             if (more < 0)
-                return lastError().message();
+                return failureOf(lastError());
             written += more;
         }
         offset += *got;
     }
     if (::fsync(descriptor) != 0)
-        return lastError().message();
+        return failureOf(lastError());
     return std::nullopt;
+}
+
+/// Where a copy is written until it is whole and durable, so that the name it is for never holds part of one.
+std::string partialNameFor(const std::string& name) {
+    return name + ".partial";
+}
+
+std::optional<CopyFailure> writePartial(const std::string& partial, const ReadAt& read) {
+    std::error_code ignored;
+    fs::remove(partial, ignored); // what a copy that was stopped left
+    const int descriptor = ::open(partial.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (descriptor < 0)
+        return failureOf(lastError());
+    std::optional<CopyFailure> failure = copyInto(descriptor, read);
+    ::close(descriptor);
+    return failure;
+}
+
+/// Gives the whole copy its name, or removes what there is of it when the writing failed.
+std::optional<CopyFailure> nameCopy(const std::string& partial, const std::string& name,
+                                    std::optional<CopyFailure> failure) {
+    if (std::error_code renamed; !failure && (fs::rename(partial, name, renamed), renamed))
+        failure = failureOf(renamed);
+    if (failure) {
+        std::error_code ignored;
+        fs::remove(partial, ignored); // what a full disk let through of it
+    }
+    return failure;
+}
+
+/// Reads the file from its start to its end.
+ReadAt readerOf(std::ifstream& file) {
+    return [&file](char* bytes, std::int64_t size, std::int64_t) -> Result<std::int64_t> {
+        file.read(bytes, size);
+        if (file.bad())
+            return Error{"the file cannot be read"};
+        return std::int64_t(file.gcount());
+    };
+}
+
+/// How a disk refuses a hard link where it has none, as FAT, exFAT and some network shares, or no more for the file.
+bool refusesLinks(const std::error_code& failure) {
+    constexpr std::errc kRefusals[] = {std::errc::operation_not_permitted, std::errc::operation_not_supported,
+                                       std::errc::function_not_supported, std::errc::too_many_links};
+    return std::ranges::any_of(kRefusals, [&failure](std::errc refusal) { return failure == refusal; });
+}
+
+/// Where the disk refuses a link, the second name is given to a whole copy of the damaged file instead.
+std::error_code copyAsSecondName(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file)
+        return std::make_error_code(std::errc::io_error);
+    const std::string second = secondNameFor(path);
+    const std::string partial = partialNameFor(second);
+    const std::optional<CopyFailure> failure = nameCopy(partial, second, writePartial(partial, readerOf(file)));
+    return failure ? failure->code : std::error_code();
+}
+
+std::error_code giveSecondName(const std::string& path) {
+    std::error_code failure;
+    fs::create_hard_link(path, secondNameFor(path), failure);
+    return refusesLinks(failure) ? copyAsSecondName(path) : failure;
+}
+
+/// Whether the second name is still the damaged file in its place: a link to it, or a copy of it where the disk has no
+/// links. The fresh file never has the damaged one's bytes.
+bool isStillInPlace(const std::string& second, const std::string& path, std::error_code& failure) {
+    return fs::equivalent(second, path, failure) || (!failure && haveSameBytes(second, path));
 }
 
 } // namespace
@@ -125,26 +203,17 @@ Result<std::string> setAside(const std::string& path) {
 }
 
 Result<std::string> copyAside(const std::string& path, std::string_view suffix, const ReadAt& read) {
-    const std::string partial = fmt::format("{}.{}.partial", path, suffix);
-    std::error_code ignored;
-    fs::remove(partial, ignored); // what a copy that was stopped left
-    const int descriptor = ::open(partial.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    if (descriptor < 0)
-        return Error{lastError().message()};
-    std::optional<std::string> failure = copyInto(descriptor, read);
-    ::close(descriptor);
+    const std::string partial = partialNameFor(fmt::format("{}.{}", path, suffix));
+    std::optional<CopyFailure> failure = writePartial(partial, read);
     const auto [last, name] = namesBeside(path, suffix);
     // A copy that was kept before a stop, when the file had not been put right yet, is not kept twice.
     if (!failure && !last.empty() && haveSameBytes(partial, last)) {
+        std::error_code ignored;
         fs::remove(partial, ignored);
         return last;
     }
-    if (std::error_code renamed; !failure && (fs::rename(partial, name, renamed), renamed))
-        failure = renamed.message();
-    if (failure) {
-        fs::remove(partial, ignored); // what a full disk let through of it
-        return Error{*failure};
-    }
+    if ((failure = nameCopy(partial, name, std::move(failure))))
+        return Error{failure->reason};
     syncFolderOf(path); // a copy whose name is lost in a crash is no worse than no copy
     return name;
 }
@@ -153,12 +222,7 @@ Result<std::string> copyAside(const std::string& path) {
     std::ifstream file(path, std::ios::binary);
     if (!file)
         return Error{"the file cannot be opened"};
-    return copyAside(path, "damaged", [&file](char* bytes, std::int64_t size, std::int64_t) -> Result<std::int64_t> {
-        file.read(bytes, size);
-        if (file.bad())
-            return Error{"the file cannot be read"};
-        return std::int64_t(file.gcount());
-    });
+    return copyAside(path, "damaged", readerOf(file));
 }
 
 std::string freshFileFor(const std::string& path) {
@@ -173,8 +237,7 @@ std::error_code swapInFreshFile(const std::string& path) {
         return std::make_error_code(std::errc::io_error);
     if (const auto settled = settleSetAside(path); !settled)
         return std::make_error_code(std::errc::io_error);
-    const std::string second = secondNameFor(path);
-    fs::create_hard_link(path, second, failure);
+    failure = giveSecondName(path);
     if (!failure)
         failure = syncFolderOf(path);
     if (!failure)
@@ -197,7 +260,7 @@ Result<std::string> settleSetAside(const std::string& path) {
     std::error_code failure;
     if (!fs::exists(second, failure) || !fs::exists(path, failure))
         return std::string();
-    if (fs::equivalent(second, path, failure) || failure) {
+    if (isStillInPlace(second, path, failure) || failure) {
         // The fresh file never took the damaged one's place: a later save tries again.
         if (!failure)
             fs::remove(second, failure);

@@ -49,9 +49,12 @@ Result<std::string> copyAside(const std::string& path);
 /// Puts a fresh file in place of a damaged one that no other program has open, keeping the damaged one beside it.
 /// The path names, at every moment, either the damaged file or the whole fresh one, however the program ends:
 /// 1. the fresh file is written whole at `freshFileFor(path)`, which this gives empty;
-/// 2. `swapInFreshFile` gives the damaged file a second name, PATH.aside, and renames the fresh file over PATH;
+/// 2. `swapInFreshFile` gives the damaged file a second name, PATH.aside, and renames the fresh file over PATH. The
+///    second name is a hard link; on a disk that has none (FAT, exFAT, some network shares) it is a whole copy, which
+///    is durable before it takes the name, as in `copyAside`;
 /// 3. once the player is told, `keepAside` renames PATH.aside to the free name that `nameForAside` gives.
-/// After a stop between two steps, `settleSetAside` at the next opening finishes or forgets what was begun.
+/// After a stop between two steps, `settleSetAside` at the next opening finishes or forgets what was begun: while
+/// PATH.aside is the same file as PATH, or has the same bytes, the fresh file never took its place.
 std::string freshFileFor(const std::string& path);
 /// Refuses while the damaged file has a journal: that belongs to it, and must never meet the fresh file.
 std::error_code swapInFreshFile(const std::string& path);

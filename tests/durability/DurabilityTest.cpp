@@ -13,6 +13,7 @@
 #include "playtest/bot/Workers.h"
 #include "tests/durability/DataFolderTest.h"
 #include "tests/support/DamagedFile.h"
+#include "tests/support/LinksFail.h"
 
 #include <linux/capability.h>
 #include <sys/mount.h>
@@ -221,6 +222,15 @@ protected:
     std::vector<std::string> m_warnings;
 };
 
+/// The same on a disk that makes hard links and on one that has none, where each link this process makes fails.
+class DurabilityOnEveryDiskTest : public DurabilityTest, public testing::WithParamInterface<bool> {
+protected:
+    const LinksFail m_linksFail{GetParam()};
+};
+
+INSTANTIATE_TEST_SUITE_P(, DurabilityOnEveryDiskTest, testing::Bool(),
+                         [](const auto& linksFail) { return linksFail.param ? "WithoutLinks" : "WithLinks"; });
+
 TEST_F(DurabilityTest, KillsWhileSavingAndBuyingLoseNothingAndDoubleNothing) {
     // Profiles are young, because only they have ads to end and rewards to claim.
     constexpr int kKillsPerProfile = 2;
@@ -379,7 +389,7 @@ TEST_F(DurabilityTest, AProfileThatReadsButCannotBeWrittenIsWrittenAfresh) {
 /// Until the fresh file is whole the damaged one stays in its place, so a kill at any step of that save loses nothing,
 /// and the player hears once that the file was written afresh: at that save or, when the kill fell before the telling,
 /// at the next launch.
-TEST_F(DurabilityTest, AKillWhileADamagedProfileIsWrittenAfreshLosesNothing) {
+TEST_P(DurabilityOnEveryDiskTest, AKillWhileADamagedProfileIsWrittenAfreshLosesNothing) {
     constexpr int kHandfulOfSteps = 5;
     /// In memory that outlives the child.
     struct Heard {
@@ -433,16 +443,18 @@ TEST_F(DurabilityTest, AKillWhileADamagedProfileIsWrittenAfreshLosesNothing) {
 
 /// A disk too full for the fresh file leaves the damaged one in its place, and the player is told only that the disk
 /// is full; once there is room, the next save writes the fresh file.
-TEST_F(DurabilityTest, ADamagedProfileStaysWhileTheDiskIsTooFullToWriteItAfresh) {
+TEST_P(DurabilityOnEveryDiskTest, ADamagedProfileStaysWhileTheDiskIsTooFullToWriteItAfresh) {
     const int status = runInChild([this] {
         mountSmallDisk(m_folder.getPath());
         damageAPlayerWellOn();
         const fs::path damaged = m_folder.getPath() + "/damaged";
         fs::copy(m_profiles, damaged, fs::copy_options::recursive);
-        // The fresh file takes three pages at the least, so with less room it fails partway, wherever that is.
+        // The fresh file takes three pages at the least, so with less room it fails partway, wherever that is. Where
+        // links fail the damaged file's copy takes its room too, so with room for the fresh file only the copy fails.
         constexpr std::uintmax_t kPage = 4096;
+        const std::uintmax_t copy = GetParam() ? fs::file_size(m_profile) : 0;
         const fs::path filler = m_folder.getPath() + "/filler";
-        for (const std::uintmax_t room : {0 * kPage, kPage, 2 * kPage}) {
+        for (std::uintmax_t room = 0; room < 3 * kPage + copy; room += kPage) {
             SCOPED_TRACE(fmt::format("{} bytes of room", room));
             restoreProfiles(damaged);
             launchToTitle();
