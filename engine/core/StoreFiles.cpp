@@ -170,6 +170,27 @@ bool isStillInPlace(const std::string& second, const std::string& path, std::err
     return fs::equivalent(second, path, failure) || (!failure && haveSameBytes(second, path));
 }
 
+/// Whether SQLite would play the journal back into its file: it does so only when the journal's first byte is not
+/// zero. One that is empty or whose header is zero, as a crash just after SQLite made it leaves, holds nothing.
+bool mayBePlayedBack(const std::string& journal) {
+    std::ifstream file(journal, std::ios::binary);
+    const auto first = file.peek();
+    return !file.is_open() || file.bad() || (first != 0 && first != std::ifstream::traits_type::eof());
+}
+
+/// A journal that would be played back belongs to the damaged file and must never meet the fresh one; one that holds
+/// nothing, SQLite neither plays back nor removes, so it is removed here.
+std::error_code removeEmptyJournal(const std::string& path) {
+    const std::string journal = path + "-journal";
+    std::error_code failure;
+    if (!fs::exists(journal, failure))
+        return failure;
+    if (mayBePlayedBack(journal))
+        return std::make_error_code(std::errc::io_error);
+    fs::remove(journal, failure);
+    return failure;
+}
+
 } // namespace
 
 FileLock::FileLock(const std::string& path) : m_file(::open(path.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0600)) {}
@@ -232,9 +253,9 @@ std::string freshFileFor(const std::string& path) {
 }
 
 std::error_code swapInFreshFile(const std::string& path) {
-    std::error_code failure;
-    if (fs::exists(path + "-journal", failure))
-        return std::make_error_code(std::errc::io_error);
+    std::error_code failure = removeEmptyJournal(path);
+    if (failure)
+        return failure;
     if (const auto settled = settleSetAside(path); !settled)
         return std::make_error_code(std::errc::io_error);
     failure = giveSecondName(path);

@@ -56,7 +56,8 @@ Result<std::string> copyAside(const std::string& path);
 /// After a stop between two steps, `settleSetAside` at the next opening finishes or forgets what was begun: while
 /// PATH.aside is the same file as PATH, or has the same bytes, the fresh file never took its place.
 std::string freshFileFor(const std::string& path);
-/// Refuses while the damaged file has a journal: that belongs to it, and must never meet the fresh file.
+/// Refuses while the damaged file has a journal that SQLite would play back: that belongs to it, and must never meet
+/// the fresh file. One that is empty or whose header is zero holds nothing, and is removed first.
 std::error_code swapInFreshFile(const std::string& path);
 std::string nameForAside(const std::string& path);
 std::error_code keepAside(const std::string& path, const std::string& name);

@@ -22,6 +22,7 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
 using namespace engine;
 using testing::ElementsAre;
@@ -372,18 +373,37 @@ TEST_F(DurabilityTest, OnlyARecordThatDoesNotReadWholeIsDamage) {
     launchWithoutDamage(0);
 }
 
+/// A journal that a crash left beside it just after SQLite made it, empty or with a header of zeros, holds nothing to
+/// play back, and is no reason to keep the damaged file.
 TEST_F(DurabilityTest, AProfileThatReadsButCannotBeWrittenIsWrittenAfresh) {
+    constexpr std::size_t kJournalHeader = 512;
+    const struct {
+        std::string_view beside;
+        std::optional<std::string> journal;
+    } cases[] = {
+        {"no journal", std::nullopt},
+        {"an empty journal", ""},
+        {"a journal whose header is zero", std::string(kJournalHeader, '\0')},
+    };
     damageAPlayerWellOn();
-    launchToTitle();
-    EXPECT_EQ(player().getPassedMaxMission(), kLevelReached);
-    EXPECT_THAT(readBoxes(), IsEmpty()) << "the damage shows only at the first save";
-    player().addGoldCoin(1);
-    EXPECT_THAT(readBoxes(), ElementsAre(kSavedAfresh));
-    earnAndRestart();
-    EXPECT_EQ(player().getPassedMaxMission(), kLevelReached);
-    EXPECT_EQ(player().getGoldCoin(), kCoinsOwned + 3);
-    m_game.quit();
-    EXPECT_TRUE(fs::exists(m_profile.string() + ".unreadable"));
+    const fs::path damaged = m_folder.getPath() + "/damaged";
+    fs::copy(m_profiles, damaged, fs::copy_options::recursive);
+    for (const auto& beside : cases) {
+        SCOPED_TRACE(beside.beside);
+        restoreProfiles(damaged);
+        if (beside.journal)
+            std::ofstream(m_profile.string() + "-journal", std::ios::binary) << *beside.journal;
+        launchToTitle();
+        EXPECT_EQ(player().getPassedMaxMission(), kLevelReached);
+        EXPECT_THAT(readBoxes(), IsEmpty()) << "the damage shows only at the first save";
+        player().addGoldCoin(1);
+        EXPECT_THAT(readBoxes(), ElementsAre(kSavedAfresh));
+        earnAndRestart();
+        EXPECT_EQ(player().getPassedMaxMission(), kLevelReached);
+        EXPECT_EQ(player().getGoldCoin(), kCoinsOwned + 3);
+        m_game.quit();
+        EXPECT_THAT(namesIn(m_profiles), kFreshBesideDamaged);
+    }
 }
 
 /// Until the fresh file is whole the damaged one stays in its place, so a kill at any step of that save loses nothing,

@@ -1,4 +1,5 @@
 #include "engine/core/Json.h"
+#include "engine/core/StoreFiles.h"
 #include "engine/core/Text.h"
 #include "tests/support/DamagedFile.h"
 #include "tests/support/EngineTest.h"
@@ -142,6 +143,36 @@ TEST_F(StoreTest, AFileTooDamagedToWriteIsSetAsideAndWrittenAfreshFromMemory) {
         if (entry.path().filename().string().starts_with("damaged.db"))
             files.insert(entry.path().filename().string());
     EXPECT_THAT(files, ElementsAre("damaged.db", "damaged.db.lock", "damaged.db.unreadable")) << "nothing else is left";
+}
+
+// SQLite plays back a journal whose first byte is not zero, and that would undo the fresh file; so such a journal keeps
+// the damaged file in place, and only one that holds nothing is removed. SQLite plays back a hot journal as it opens a
+// file, so a store never sees one: the files are tested here.
+TEST_F(StoreTest, OnlyAJournalThatHoldsNothingMakesWayForAFreshFile) {
+    constexpr std::size_t kJournalHeader = 512;
+    const std::string kMagic("\xd9\xd5\x05\xf9\x20\xa1\x63\xd7", 8);
+    const struct {
+        std::string_view journal;
+        std::string bytes;
+        bool swapped;
+    } cases[] = {
+        {"a journal to play back", kMagic + std::string(kJournalHeader - kMagic.size(), '\0'), false},
+        {"an empty journal", "", true},
+        {"a journal whose header is zero", std::string(kJournalHeader, '\0'), true},
+    };
+    const std::string path = tempFolder() + "/damaged.db";
+    const std::string journal = path + "-journal";
+    for (const auto& beside : cases) {
+        SCOPED_TRACE(beside.journal);
+        std::ofstream(path) << "damaged";
+        std::ofstream(journal, std::ios::binary) << beside.bytes;
+        std::ofstream(freshFileFor(path)) << "fresh";
+        EXPECT_EQ(!swapInFreshFile(path), beside.swapped);
+        EXPECT_EQ(bytesOf(path), beside.swapped ? "fresh" : "damaged");
+        EXPECT_EQ(fs::exists(journal), !beside.swapped) << "a journal to play back stays with its file";
+        EXPECT_EQ(fs::exists(path + ".aside"), beside.swapped);
+        fs::remove(path + ".aside");
+    }
 }
 
 TEST_F(StoreTest, AFullDiskLeavesTheLastGoodStateAndTheNextFlushTriesAgain) {
