@@ -29,9 +29,10 @@ void holdExclusively(SQLite::Database& database) {
     try {
         database.exec("BEGIN EXCLUSIVE");
     } catch (const SQLite::Exception& failure) {
-        if ((failure.getErrorCode() & 0xff) != SQLITE_NOTADB)
+        if (!isDamage(failure.getErrorCode()))
             throw;
-        // A first page that is no database's takes no lock, unless SQLite is told to see the file as empty.
+        // A first page that is no database's, or a file shorter than its first page says, takes no lock, unless
+        // SQLite is told to see the file as empty: then it reads neither the page nor the file's size.
         setResetting(database, true);
         database.exec("BEGIN EXCLUSIVE");
     }
@@ -175,7 +176,7 @@ bool NetworkDatabase::replaceDamagedFile() {
         if (isFresh)
             letGo(damaged);
         else
-            m_database.reset(); // which lets go of the lock
+            m_database.reset(); // which lets go of the lock, and no longer sees the file as empty
     } catch (const SQLite::Exception& failure) {
         log::warning("{}: {}", m_path, failure.what());
         m_database.reset();

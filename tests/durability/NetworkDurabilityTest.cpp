@@ -50,6 +50,14 @@ std::optional<int> countWallPosts(const std::string& path) {
     }
 }
 
+/// Puts the bytes in the network file's place, and removes what games kept beside it.
+void putNetwork(const std::string& dataFolder, const std::string& bytes) {
+    for (const fs::directory_entry& entry : fs::directory_iterator(dataFolder))
+        if (entry.path().filename().string().starts_with("network.db"))
+            fs::remove(entry.path());
+    std::ofstream(dataFolder + "/network.db", std::ios::binary) << bytes;
+}
+
 using NetworkDurabilityTest = DataFolderTest;
 
 TEST_F(NetworkDurabilityTest, ADamagedNetworkBeginsAfreshAndThePlayersOwnProgressStays) {
@@ -292,10 +300,7 @@ TEST_F(NetworkDurabilityTest, AKillAtAnyStepOfReplacingTheNetworkKeepsOneWholeCo
     const std::string damaged = bytesOf(network);
     int& changesOfReplacing = *static_cast<int*>(mapSharedMemory(sizeof(int)));
     const auto joinInChild = [&](int changesToDieAfter) {
-        for (const fs::directory_entry& entry : fs::directory_iterator(folder))
-            if (entry.path().filename().string().starts_with("network.db"))
-                fs::remove(entry.path());
-        std::ofstream(network, std::ios::binary) << damaged;
+        putNetwork(folder, damaged);
         return runInChild([&] {
             // Only a game that lives to the end of its join shows the box.
             if (changesToDieAfter == 0)
@@ -324,6 +329,43 @@ TEST_F(NetworkDurabilityTest, AKillAtAnyStepOfReplacingTheNetworkKeepsOneWholeCo
         EXPECT_THAT(copies, ElementsAre("network.db.unreadable"));
         EXPECT_TRUE(bytesOf(network + ".unreadable") == damaged) << "the copy is the file as it was found";
         EXPECT_EQ(SQLite::Database(network).execAndGet("PRAGMA integrity_check").getString(), "ok");
+    }
+}
+
+/// Damage that keeps SQLite from taking the file's lock at all, a file cut short or a header whose page size its pages
+/// do not have, is met as a file that is no database is: the network begins afresh, and the damaged file is kept.
+TEST_F(NetworkDurabilityTest, ANetworkTooDamagedToLockBeginsAfreshToo) {
+    constexpr int kPage = 4096;
+    constexpr std::uintmax_t kFirstPages = 10 * kPage;
+    constexpr std::uintmax_t kFirstPage = 1000;
+    const std::string folder = m_folder.getPath();
+    const std::string network = folder + "/network.db";
+    growNetwork(folder, 50, 50);
+    ASSERT_EQ(SQLite::Database(network).execAndGet("PRAGMA page_size").getInt(), kPage);
+    const std::string sound = bytesOf(network);
+    ASSERT_GT(sound.size() / 2, kFirstPages) << "half of the file is more than its first pages";
+    const std::vector<std::pair<std::string, std::function<void()>>> damages{
+        {"cut to half", [&] { truncateTo(network, sound.size() / 2); }},
+        {"cut to its first pages", [&] { truncateTo(network, kFirstPages); }},
+        {"cut within its first page", [&] { truncateTo(network, kFirstPage); }},
+        {"a page size that its pages do not have", [&] { writePageSize(network, 16 * kPage); }},
+    };
+    for (const auto& [damage, apply] : damages) {
+        SCOPED_TRACE(damage);
+        putNetwork(folder, sound);
+        apply();
+        const std::string damaged = bytesOf(network);
+        launchToTitle();
+        connect();
+        EXPECT_THAT(readTitledBoxes(),
+                    ElementsAre(Pair("Alert", AllOf(HasSubstr(kAfresh),
+                                                    HasSubstr("The old file is kept as network.db.unreadable.")))));
+        EXPECT_TRUE(socialPlugin().isSessionActive());
+        m_game.quit();
+        EXPECT_TRUE(bytesOf(network + ".unreadable") == damaged) << "the copy is the file as it was found";
+        EXPECT_FALSE(fs::exists(network + ".unreadable-2"));
+        EXPECT_THAT(countWallPosts(network), Optional(0)) << "the fresh network is in the file's place";
+        EXPECT_THAT(SocialNetwork(folder, "dee").getStrangers(), Optional(ElementsAre("player")));
     }
 }
 

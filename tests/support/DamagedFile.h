@@ -4,6 +4,8 @@
 
 #include <SQLiteCpp/SQLiteCpp.h>
 
+#include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -35,6 +37,22 @@ inline void damagePage(const std::string& path, const std::string& tableOrIndex)
         root = query.getColumn(0).getInt();
     }
     overwritePage(path, root);
+}
+
+/// Cuts the file short, as a disk that lost its end leaves it.
+inline void truncateTo(const std::string& path, std::uintmax_t size) {
+    std::filesystem::resize_file(path, size);
+}
+
+/// Gives the file's header a page size, which its pages need not have.
+inline void writePageSize(const std::string& path, int pageSize) {
+    constexpr std::streamoff kPageSizeAt = 16;
+    constexpr int kLargestPageSize = 65536; // which the header's two bytes, big end first, hold as 1
+    const int stored = pageSize == kLargestPageSize ? 1 : pageSize;
+    const char bytes[] = {char(stored >> 8), char(stored & 0xff)};
+    std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
+    file.seekp(kPageSizeAt);
+    file.write(bytes, sizeof bytes);
 }
 
 /// Sets a value of a store's settings table to the result of an SQL expression over the value it had.
