@@ -7,6 +7,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 
 using namespace engine;
@@ -149,9 +150,13 @@ int NetworkDatabase::tryTransaction(const char* begin, const Work& work) {
 
 int NetworkDatabase::transactOnSoundFile(const char* begin, const Work& work) {
     // Games that find the damage together take turns, and each looks again at its turn: the file may be fresh by then.
+    // A game that stopped halfway may hold the turn for good: past the wait that a busy file gets, this transaction
+    // fails as on a busy file, and the next one tries again.
     const FileLock turn(m_path + ".lock");
-    if (!turn.waitFor())
+    if (!turn.waitFor(std::chrono::milliseconds(kBusyTimeoutMs))) {
+        log::warning("{} is damaged, and another game keeps its turn at replacing it", m_path);
         return kOtherFailure;
+    }
     const int result = tryTransaction(begin, work);
     return isDamage(result) && replaceDamagedFile() ? tryTransaction(begin, work) : result;
 }

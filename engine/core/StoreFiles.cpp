@@ -12,6 +12,7 @@
 #include <fstream>
 #include <iterator>
 #include <optional>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -204,8 +205,15 @@ bool FileLock::acquire() const {
     return m_file < 0 || ::flock(m_file, LOCK_EX | LOCK_NB) == 0;
 }
 
-bool FileLock::waitFor() const {
-    return m_file < 0 || ::flock(m_file, LOCK_EX) == 0;
+bool FileLock::waitFor(std::chrono::milliseconds patience) const {
+    // The system's own wait has no end, so the lock is tried again and again; a holder takes milliseconds.
+    constexpr auto kLookAgain = std::chrono::milliseconds(5);
+    for (const auto deadline = std::chrono::steady_clock::now() + patience; !acquire();) {
+        if (std::chrono::steady_clock::now() >= deadline)
+            return false;
+        std::this_thread::sleep_for(kLookAgain);
+    }
+    return true;
 }
 
 bool isDamage(int resultCode) {

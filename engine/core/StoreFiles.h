@@ -4,6 +4,7 @@
 
 #include "engine/core/Result.h"
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -22,8 +23,8 @@ public:
 
     /// Where no lock file can be made nobody can write the store either, so that counts as success.
     bool acquire() const;
-    /// The same, but waits while another program holds it.
-    bool waitFor() const;
+    /// The same, but waits while another program holds it, for as long as the patience lasts.
+    bool waitFor(std::chrono::milliseconds patience) const;
 
 private:
     int m_file;

@@ -72,6 +72,17 @@ inline bool waitUntil(const std::function<bool()>& condition) {
     return true;
 }
 
+/// Gives the child's wait status as `waitForChild` does, but kills a child that overstays `waitUntil`'s patience: a
+/// game that hangs fails the test, rather than hanging it.
+inline int waitForChildOrKill(pid_t child) {
+    int status = -1;
+    if (!waitUntil([&] { return waitpid(child, &status, WNOHANG) == child; })) {
+        kill(child, SIGKILL);
+        waitpid(child, &status, 0);
+    }
+    return status;
+}
+
 /// Has this process killed once the files of a folder have been created, written, renamed or removed so many times;
 /// with no number it is never killed. Gives the count of those changes so far. A kill at any other moment leaves the
 /// same files as one of these does.

@@ -3,6 +3,7 @@
 #include "Classes/Services/ParseCloudHelper.h"
 #include "desktop/LocalCloud.h"
 #include "desktop/social/SocialNetwork.h"
+#include "engine/core/StoreFiles.h"
 #include "playtest/bot/Workers.h"
 #include "tests/durability/DataFolderTest.h"
 #include "tests/support/DamagedFile.h"
@@ -367,6 +368,34 @@ TEST_F(NetworkDurabilityTest, ANetworkTooDamagedToLockBeginsAfreshToo) {
         EXPECT_THAT(countWallPosts(network), Optional(0)) << "the fresh network is in the file's place";
         EXPECT_THAT(SocialNetwork(folder, "dee").getStrangers(), Optional(ElementsAre("player")));
     }
+}
+
+/// A game that meets the damage while the turn at replacing it is held, as by a game stopped halfway through, waits no
+/// longer than for a file that another game writes: that login fails as on any other trouble, and the next one, once
+/// the turn is free, replaces the file.
+TEST_F(NetworkDurabilityTest, AGameWaitsForItsTurnAtTheDamageNoLongerThanForTheFile) {
+    const std::string network = m_folder.getPath() + "/network.db";
+    ASSERT_TRUE(SocialNetwork(m_folder.getPath(), "bo").join());
+    damagePage(network, "members");
+    {
+        const FileLock heldElsewhere(network + ".lock");
+        ASSERT_TRUE(heldElsewhere.acquire());
+        const pid_t game = startChild([&] {
+            launchToTitle();
+            connect();
+            const auto boxes = readTitledBoxes();
+            EXPECT_THAT(boxes, Contains(Pair("Login failed", _)));
+            EXPECT_THAT(boxes, Not(Contains(Pair(_, HasSubstr(kAfresh)))));
+            EXPECT_FALSE(socialPlugin().isSessionActive());
+        });
+        EXPECT_EQ(waitForChildOrKill(game), 0) << "the game is through before the turn is let go";
+    }
+    EXPECT_FALSE(fs::exists(network + ".unreadable"));
+
+    launchToTitle();
+    connect();
+    EXPECT_THAT(readTitledBoxes(), ElementsAre(Pair("Alert", HasSubstr(kAfresh))));
+    EXPECT_TRUE(socialPlugin().isSessionActive());
 }
 
 } // namespace
