@@ -20,6 +20,8 @@ std::string findAssets() {
 
 int fail(const std::string& reason) {
     log::error("{}", reason);
+    // Started from a menu, the game has no terminal to tell.
+    showDesktopAlert("Quillbrook cannot start", fmt::format("The game cannot start because {}.", reason));
     return EXIT_FAILURE;
 }
 

@@ -58,6 +58,21 @@ bool hasDisplay() {
     return SDL_getenv("DISPLAY") || SDL_getenv("WAYLAND_DISPLAY") || SDL_getenv("SDL_VIDEODRIVER");
 }
 
+/// SDL's own box breaks lines only where the text does, and a long reason would run off a small display.
+std::string breakLines(std::string_view text) {
+    constexpr std::size_t kLongestLine = 64;
+    std::string broken;
+    std::size_t lineStart = 0;
+    for (const std::string_view word : split(text, ' ')) {
+        if (broken.size() > lineStart)
+            broken += broken.size() - lineStart + 1 + word.size() > kLongestLine ? '\n' : ' ';
+        if (broken.ends_with('\n'))
+            lineStart = broken.size();
+        broken += word;
+    }
+    return broken;
+}
+
 Language preferredLanguage() {
     const SdlPointer<SDL_Locale, SDL_free> locales(SDL_GetPreferredLocales());
     const bool isStated = locales && locales->language;
@@ -226,6 +241,12 @@ std::string userDataFolder(const std::string& program) {
 std::string programFolder() {
     const SdlText folder(SDL_GetBasePath());
     return folder ? folder.get() : "";
+}
+
+void showDesktopAlert(const std::string& title, const std::string& text) {
+    // Without a display SDL's call would fail at once, and the log has already said what the box would.
+    if (hasDisplay())
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), breakLines(text).c_str(), nullptr);
 }
 
 } // namespace engine

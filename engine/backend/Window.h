@@ -50,5 +50,8 @@ std::optional<Size> parseSize(std::string_view text);
 std::string userDataFolder(const std::string& program);
 /// The folder that holds the running executable.
 std::string programFolder();
+/// In a box of the desktop's own, for what must be told when there is no window to tell it in; returns once the
+/// player dismisses it. Where there is no display, it shows nothing and returns at once.
+void showDesktopAlert(const std::string& title, const std::string& text);
 
 } // namespace engine

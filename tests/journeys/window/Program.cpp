@@ -9,12 +9,24 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <csignal>
+#include <thread>
 
 namespace {
 
 /// Long, for the sake of a busy machine: a healthy run never waits it out.
 constexpr int kPatienceMilliseconds = 120'000;
+
+/// What a shell command prints.
+std::string outputOf(const std::string& command) {
+    const std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
+    std::string output;
+    char bytes[4096];
+    for (std::size_t count; pipe && (count = fread(bytes, 1, sizeof bytes, pipe.get())) > 0;)
+        output.append(bytes, count);
+    return output;
+}
 
 } // namespace
 
@@ -63,6 +75,29 @@ std::string Program::waitFor(std::initializer_list<std::string_view> texts) {
     throw Stuck(fmt::format("the program ended without a line that holds '{}'", fmt::join(texts, "' or '")));
 }
 
+std::optional<std::string> Program::waitForWindow(std::string_view title) {
+    constexpr std::chrono::milliseconds kPatience{kPatienceMilliseconds}, kNap{100};
+    // xdotool's search by name cannot read a title set only as UTF-8, as SDL's message box sets it, so each window
+    // is asked for its own. An empty class matches every window.
+    const std::string search = fmt::format("for window in $(xdotool search --onlyvisible --class ''); do "
+                                           "[ \"$(xdotool getwindowname $window)\" = '{}' ] && echo $window; done",
+                                           title);
+    for (const auto start = std::chrono::steady_clock::now(); std::chrono::steady_clock::now() - start < kPatience;
+         std::this_thread::sleep_for(kNap)) {
+        if (const std::string found = outputOf(search); !found.empty())
+            return found.substr(0, found.find('\n'));
+        if (hasEnded())
+            return std::nullopt;
+    }
+    throw Stuck(fmt::format("no window '{}' came up, and the program goes on", title));
+}
+
+bool Program::hasEnded() {
+    if (m_process > 0 && waitpid(m_process, &m_status, WNOHANG) == m_process)
+        m_process = 0;
+    return m_process == 0;
+}
+
 void Program::signal(int number) const {
     if (m_process > 0)
         kill(m_process, number);
@@ -72,9 +107,9 @@ Program::Ending Program::waitForEnd() {
     std::vector<std::string> lines;
     while (const auto line = readLine())
         lines.push_back(*line);
-    int status = 0;
-    waitpid(std::exchange(m_process, 0), &status, 0);
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, lines};
+    if (m_process > 0)
+        waitpid(std::exchange(m_process, 0), &m_status, 0);
+    return {WIFEXITED(m_status) ? WEXITSTATUS(m_status) : -1, lines};
 }
 
 void mouse::drag(engine::Vec2 from, engine::Vec2 to) {
@@ -82,6 +117,13 @@ void mouse::drag(engine::Vec2 from, engine::Vec2 to) {
         return fmt::format("mousemove {:.0f} {:.0f}", place.x / 2, (kDesignSize.height - place.y) / 2);
     };
     const std::string command = fmt::format("xdotool {} mousedown 1 {} mouseup 1", moveTo(from), moveTo(to));
+    if (std::system(command.c_str()) != 0)
+        throw Stuck(command + " failed");
+}
+
+void keyboard::press(const std::string& window, std::string_view key) {
+    // xdotool warns on a display with no window manager to give the focus.
+    const std::string command = fmt::format("xdotool key --window {} {} 2>/dev/null", window, key);
     if (std::system(command.c_str()) != 0)
         throw Stuck(command + " failed");
 }

@@ -17,6 +17,8 @@ public:
 
     /// The next line that holds one of these texts. Throws Stuck when the output ends or falls silent first.
     std::string waitFor(std::initializer_list<std::string_view> texts);
+    /// The id of a window of this title, once one is up; nothing when the program ends first.
+    std::optional<std::string> waitForWindow(std::string_view title);
     void signal(int number) const;
 
     struct Ending {
@@ -29,8 +31,10 @@ public:
 
 private:
     std::optional<std::string> readLine();
+    bool hasEnded();
 
     int m_process = 0;
+    int m_status = 0;
     int m_output = -1;
     std::string m_unread;
 };
@@ -47,3 +51,10 @@ inline void click(engine::Vec2 place) {
 }
 
 } // namespace mouse
+
+namespace keyboard {
+
+/// Into a window, whether or not it has the focus.
+void press(const std::string& window, std::string_view key);
+
+} // namespace keyboard

@@ -8,8 +8,11 @@
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
+#include <unistd.h>
 
 #include <csignal>
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 
 using namespace engine;
@@ -25,6 +28,7 @@ constexpr std::string_view kPanelIsUp = "LevelBegin.ExportJson is up";
 constexpr std::string_view kOfferIsUp = "NoMoreMoves.ExportJson is up";
 constexpr std::string_view kLostIsUp = "LevelFailed.ExportJson is up";
 constexpr std::string_view kWonIsUp = "LevelSuccess.ExportJson is up";
+constexpr std::string_view kCannotStart = "Quillbrook cannot start";
 
 /// Where things are on the screen, learnt by walking the same way without a window.
 struct Places {
@@ -86,23 +90,73 @@ Move chooseSwap(const rules::Grid& grid) {
     throw Stuck("it is the player's turn, but there is no move");
 }
 
+/// Writes over part of a saved game's file, as damage or a newer build would.
+void overwrite(const std::string& file, std::streamoff offset, std::string_view bytes) {
+    std::fstream stream(file, std::ios::in | std::ios::out | std::ios::binary);
+    stream.seekp(offset);
+    stream.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    ASSERT_TRUE(stream.good()) << file;
+}
+
+struct Launch {
+    std::string_view options = "";
+    /// Without one, the program finds a folder of its own.
+    std::string_view dataFolder = "";
+    /// Goes in front of the program, as `env` does.
+    std::string_view runner = "";
+};
+
+void allowWriting(const std::string& folder, std::filesystem::perm_options change) {
+    std::filesystem::permissions(folder, std::filesystem::perms::owner_write, change);
+}
+
+/// Root may write where permissions forbid it; without its capabilities it may not.
+std::string_view boundByPermissions() {
+    return geteuid() == 0 ? "setpriv --bounding-set=-all --inh-caps=-all" : "";
+}
+
 class WindowTest : public testing::Test {
 protected:
     /// It starts far from its sources and its build.
+    static std::string command(const Launch& launch) {
+        const std::string dataFolder =
+            launch.dataFolder.empty() ? "" : fmt::format("--data-dir '{}'", launch.dataFolder);
+        return fmt::format("cd / && SDL_AUDIODRIVER=dummy exec {} '{}' {} --size {} {}", launch.runner,
+                           QUILLBROOK_PROGRAM, dataFolder, mouse::kWindowSize, launch.options);
+    }
     std::string command(std::string_view options = "") const {
-        return fmt::format("cd / && SDL_AUDIODRIVER=dummy exec '{}' --data-dir '{}' --size {} {}", QUILLBROOK_PROGRAM,
-                           m_folder.getPath(), mouse::kWindowSize, options);
+        return command({.options = options, .dataFolder = m_folder.getPath()});
     }
 
-    static void expectRefusal(const std::string& command, const std::string& reason) {
-        const auto ending = Program(command).waitForEnd();
-        EXPECT_EQ(ending.exitCode, EXIT_FAILURE) << command;
-        EXPECT_THAT(ending.lines, ElementsAre(HasSubstr(reason)));
+    struct Refusal {
+        std::string command;
+        std::string_view reason;
+        /// Where there is a display, the player learns the reason from a box, as one who started the game from a
+        /// menu has no terminal.
+        bool isShownInABox = true;
+    };
+    static void expectRefusal(const Refusal& refusal) {
+        Program program(refusal.command);
+        const auto box = program.waitForWindow(kCannotStart);
+        EXPECT_EQ(box.has_value(), refusal.isShownInABox) << refusal.command;
+        if (box)
+            keyboard::press(*box, "Return");
+        const auto ending = program.waitForEnd();
+        EXPECT_EQ(ending.exitCode, EXIT_FAILURE) << refusal.command;
+        EXPECT_THAT(ending.lines, ElementsAre(HasSubstr(refusal.reason)));
     }
 
     static void terminate(Program& program) {
         program.signal(SIGTERM);
         EXPECT_EQ(program.waitForEnd().exitCode, EXIT_SUCCESS);
+    }
+
+    /// As the game writes it. Gives the file's path.
+    std::string makeProfile(std::string_view name) const {
+        Program program(command(fmt::format("--verbose --profile {}", name)));
+        program.waitFor({kTitleIsUp});
+        terminate(program);
+        return fmt::format("{}/profiles/{}.db", m_folder.getPath(), name);
     }
 
     TempFolder m_folder;
@@ -171,13 +225,33 @@ TEST_F(WindowTest, TerminationSavesFirst) {
     EXPECT_GE(Context::getInstance().getLastExitGameTime(), before);
 }
 
-TEST_F(WindowTest, WhatCannotRunIsRefusedInOneLine) {
-    expectRefusal(command("--profile ../other"), "a profile's name must be");
-    expectRefusal("unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER; " + command(), "there is no display");
+TEST_F(WindowTest, WhatCannotRunIsRefusedInOneLineAndABox) {
+    constexpr std::streamoff kSchemaFormat = 47; // the last byte of it in SQLite's header; none reads past 4
+    const TempFolder readOnly;
+    const std::string newer = makeProfile("newer");
+    const std::string damaged = readOnly.getPath() + "/profiles/damaged.db";
+    std::filesystem::create_directory(readOnly.getPath() + "/profiles");
+    std::filesystem::copy_file(newer, damaged);
+    overwrite(newer, kSchemaFormat, "\x05");
+    overwrite(damaged, 0, "not a database!!");
+    allowWriting(readOnly.getPath() + "/profiles", std::filesystem::perm_options::remove);
 
     Program first(command("--verbose"));
     first.waitFor({kTitleIsUp});
-    expectRefusal(command(), "in use");
+    const Refusal refusals[] = {
+        {command("--profile ../other"), "a profile's name must be"},
+        {command(), "player.db is in use by another running game"},
+        {command("--profile newer"), "newer.db cannot be read: unsupported file format; it was left as it is"},
+        {command({"--profile damaged", readOnly.getPath(), boundByPermissions()}),
+         "damaged.db cannot be read: file is not a database; "},
+        {command({.runner = "env -u HOME -u XDG_DATA_HOME"}), "there is no folder to save in"},
+        {"unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER; " + command("--profile other"), "there is no display", false},
+        {command({"--profile other", m_folder.getPath(), "env DISPLAY=:none"}), "the display cannot be opened", false},
+    };
+    for (const Refusal& refusal : refusals)
+        expectRefusal(refusal);
+    allowWriting(readOnly.getPath() + "/profiles", std::filesystem::perm_options::add);
+
     Program(command("--verbose --profile other")).waitFor({kTitleIsUp});
     terminate(first);
 }
