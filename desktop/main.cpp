@@ -43,7 +43,7 @@ int play(Profile profile, std::optional<Size> size) {
     setup.store = std::move(*savedGame);
     Engine engine(std::move(setup));
     if (!profile.launchGame(engine))
-        return fail("the game could not start");
+        return fail("its first screen could not be set up");
     (*window)->setIcon("icon.png");
     (*window)->run(engine);
     return EXIT_SUCCESS;

@@ -235,7 +235,10 @@ std::optional<Size> parseSize(std::string_view text) {
 
 std::string userDataFolder(const std::string& program) {
     const SdlText folder(SDL_GetPrefPath("", program.c_str()));
-    return folder ? folder.get() : "";
+    std::string path = folder ? folder.get() : "";
+    if (path.ends_with('/'))
+        path.pop_back(); // the callers join names to it with a slash of their own
+    return path;
 }
 
 std::string programFolder() {
