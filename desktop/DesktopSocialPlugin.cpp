@@ -162,6 +162,9 @@ void DesktopSocialPlugin::deliverPhotos(float seconds) {
 }
 
 void DesktopSocialPlugin::checkForNews() {
+    // A network that begins afresh has lost its members, also those playing now, and Connect skips the join of a
+    // connected game.
+    m_network.rejoinIfAfresh();
     if (auto requests = m_network.getRequests()) {
         m_requests = std::move(*requests);
         const std::int64_t lastId = m_lastReportedId.value_or(0);

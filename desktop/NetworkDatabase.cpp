@@ -77,6 +77,9 @@ std::string schemaOf(SQLite::Database& database) {
     return schema;
 }
 
+/// The file's own table beside the callers': one row in a fresh network, none in one that never began afresh.
+constexpr const char* kIdentitySchema = "CREATE TABLE IF NOT EXISTS network_identity (identity TEXT NOT NULL)";
+
 /// Puts an empty network with those tables in the file's place, in one transaction through SQLite's own journal, so
 /// that a stop halfway leaves the damaged file, and every game that has the file open meets the fresh one as a change.
 int putFreshNetwork(SQLite::Database& damaged, const std::string& theirSchema, const std::string& ourSchema) {
@@ -87,6 +90,9 @@ int putFreshNetwork(SQLite::Database& damaged, const std::string& theirSchema, c
         log::warning("Not all tables of the damaged network can be made afresh: {}", failure.what());
     }
     fresh.exec(ourSchema);
+    fresh.exec(kIdentitySchema);
+    // Their tables come without rows, so this is the only identity.
+    fresh.exec("INSERT INTO network_identity VALUES (lower(hex(randomblob(16))))");
     sqlite3_backup* backup = sqlite3_backup_init(damaged.getHandle(), "main", fresh.getHandle(), "main");
     if (!backup)
         return sqlite3_errcode(damaged.getHandle());
@@ -167,6 +173,7 @@ void NetworkDatabase::open() {
     m_database =
         std::make_unique<SQLite::Database>(m_path, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, kBusyTimeoutMs);
     m_database->exec(m_schema);
+    m_database->exec(kIdentitySchema);
 }
 
 bool NetworkDatabase::replaceDamagedFile() {
@@ -205,4 +212,9 @@ bool NetworkDatabase::keepCopyAndBeginAfresh(const std::string& theirSchema) {
     log::warning("{} is damaged and begins afresh; the old file is kept as {}", m_path, *aside);
     m_untoldAside = std::filesystem::path(*aside).filename().string();
     return true;
+}
+
+std::string NetworkDatabase::identityOf(SQLite::Database& database) {
+    SQLite::Statement row(database, "SELECT identity FROM network_identity");
+    return row.executeStep() ? row.getColumn(0).getString() : std::string{};
 }

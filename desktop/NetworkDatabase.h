@@ -22,6 +22,10 @@ public:
     [[nodiscard]] bool read(const Work& work);
     [[nodiscard]] bool write(const Work& work);
 
+    /// Of the file that the work's transaction reads: each fresh network has one of its own, so that a game can tell
+    /// that the file began afresh since it last looked. Empty in a file that never did.
+    static std::string identityOf(SQLite::Database& database);
+
 private:
     bool transact(const char* begin, const Work& work);
     /// SQLITE_OK, or the result code of the failure, which is rolled back.

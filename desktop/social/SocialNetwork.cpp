@@ -48,7 +48,8 @@ SocialUserRef SocialNetwork::asFriend(const std::string& name) {
 }
 
 bool SocialNetwork::join() {
-    return m_database.write([this](SQLite::Database& database) {
+    std::string identity;
+    const bool hasJoined = m_database.write([&](SQLite::Database& database) {
         execute(database, "INSERT OR IGNORE INTO members VALUES (?)", m_member);
         execute(database,
                 "WITH inviters AS (SELECT sender FROM requests WHERE receiver = ?1 AND kind = ?2 AND NOT consumed) "
@@ -57,7 +58,21 @@ bool SocialNetwork::join() {
                 m_member, kInvite);
         execute(database, "UPDATE requests SET consumed = 1 WHERE receiver = ? AND kind = ? AND NOT consumed", m_member,
                 kInvite);
+        identity = NetworkDatabase::identityOf(database);
     });
+    if (hasJoined)
+        m_joinedIdentity = identity;
+    return hasJoined;
+}
+
+bool SocialNetwork::rejoinIfAfresh() {
+    if (!m_joinedIdentity)
+        return true;
+    bool isAfresh = false;
+    const bool isRead = m_database.read([this, &isAfresh](SQLite::Database& database) {
+        isAfresh = NetworkDatabase::identityOf(database) != *m_joinedIdentity;
+    });
+    return isRead && (!isAfresh || join());
 }
 
 std::optional<SocialNetwork::Names> SocialNetwork::getFriends() {

@@ -15,6 +15,9 @@ public:
 
     /// Becomes a member, and a friend of everyone whose invitation waits.
     bool join();
+    /// Joins again when the file began afresh since this joined, which loses every member; else writes nothing. Does
+    /// nothing before the first join.
+    bool rejoinIfAfresh();
     /// Both are in the order of the names.
     std::optional<Names> getFriends();
     std::optional<Names> getStrangers();
@@ -34,4 +37,6 @@ private:
 
     NetworkDatabase m_database;
     std::string m_member;
+    /// Of the file that this last joined.
+    std::optional<std::string> m_joinedIdentity;
 };
