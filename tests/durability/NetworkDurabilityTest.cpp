@@ -9,11 +9,14 @@
 #include "tests/support/DamagedFile.h"
 #include "tests/support/SlowDisk.h"
 
+#include <algorithm>
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <ranges>
 
 using namespace engine;
 using testing::_;
@@ -396,6 +399,103 @@ TEST_F(NetworkDurabilityTest, AGameWaitsForItsTurnAtTheDamageNoLongerThanForTheF
     connect();
     EXPECT_THAT(readTitledBoxes(), ElementsAre(Pair("Alert", HasSubstr(kAfresh))));
     EXPECT_TRUE(socialPlugin().isSessionActive());
+}
+
+/// Four games sit connected on the map, where each looks at the network every two seconds of play, when it begins
+/// afresh under them: by the damage that one game's cloud save finds, or that their looks find. Each is a member of
+/// the fresh file again by its next look, with no click, and once all are, the looks write nothing.
+TEST_F(NetworkDurabilityTest, ConnectedGamesJoinTheNetworkAgainWhenItBeginsAfresh) {
+    constexpr int kSecondsBetweenLooks = 2;
+    // The look under way when the file begins afresh may have begun before.
+    constexpr int kSecondsToTheNextWholeLook = 2 * kSecondsBetweenLooks + 1;
+    constexpr int kGames = 4;
+    // Play still runs many times faster than on a screen, but not so fast that the games' looks crowd the file as no
+    // players' could.
+    constexpr auto kSecondOfPlay = std::chrono::milliseconds(20);
+    const std::vector<std::string> players{"ann", "bo", "cy", "dee"};
+    const std::string folder = m_folder.getPath();
+    const std::string network = folder + "/network.db";
+    struct Case {
+        const char* finder;
+        const char* damagedTableOrIndex;
+        /// What the first game does once the file is damaged; the looks of all find the damage themselves.
+        std::function<void()> meetDamage;
+    };
+    const Case cases[] = {
+        {"a cloud save", "cloud_saves", [] { ParseCloudHelper::getInstance().saveGameLevelData(); }},
+        {"the looks for requests", "requests_by_receiver", {}},
+    };
+    struct OnTheMap {
+        std::atomic_int arrived;
+        std::atomic_bool isDamaged;
+        std::atomic_bool isOver;
+        std::array<std::atomic_int, kGames> secondsPlayed;
+        std::atomic_int troublesWithTheFile;
+    };
+    auto& onTheMap = *new (mapSharedMemory(sizeof(OnTheMap))) OnTheMap{};
+    const auto letEveryGamePlay = [&](int seconds) {
+        std::array<int, kGames> until{};
+        for (int game = 0; game < kGames; ++game)
+            until[game] = onTheMap.secondsPlayed[game] + seconds;
+        return waitUntil([&] {
+            return std::ranges::all_of(std::views::iota(0, kGames),
+                                       [&](int game) { return onTheMap.secondsPlayed[game] >= until[game]; });
+        });
+    };
+
+    for (const Case& test : cases) {
+        SCOPED_TRACE(fmt::format("the damage found by {}", test.finder));
+        for (const fs::directory_entry& entry : fs::directory_iterator(folder))
+            if (entry.path().filename().string().starts_with("network.db"))
+                fs::remove(entry.path());
+        onTheMap.arrived = 0;
+        onTheMap.isDamaged = false;
+        onTheMap.isOver = false;
+        onTheMap.troublesWithTheFile = 0;
+        std::vector<pid_t> games;
+        for (int game = 0; game < kGames; ++game)
+            games.push_back(startChild([&, game] {
+                log::setSink([&](log::Level level, std::string_view line) {
+                    EXPECT_NE(level, log::Level::Error) << line;
+                    if (line.find(network) != std::string_view::npos)
+                        ++onTheMap.troublesWithTheFile;
+                });
+                m_game.launch(players[game]);
+                m_visitor.waitFor("play");
+                connect();
+                m_visitor.waitUntil([&] { return m_visitor.isOnMap(); }, "the map");
+                ++onTheMap.arrived;
+                bool hasMetDamage = false;
+                EXPECT_TRUE(waitUntil([&] {
+                    if (game == 0 && test.meetDamage && onTheMap.isDamaged && !std::exchange(hasMetDamage, true))
+                        test.meetDamage();
+                    m_game.robot().step(1);
+                    std::this_thread::sleep_for(kSecondOfPlay);
+                    ++onTheMap.secondsPlayed[game];
+                    return onTheMap.isOver.load();
+                })) << players[game]
+                    << " plays until the test ends";
+            }));
+        ASSERT_TRUE(waitUntil([&] { return onTheMap.arrived == kGames; }));
+        damagePage(network, test.damagedTableOrIndex);
+        markChanged(network);
+        onTheMap.isDamaged = true;
+        EXPECT_TRUE(waitUntil([&] { return fs::exists(network + ".unreadable"); }));
+
+        EXPECT_TRUE(letEveryGamePlay(kSecondsToTheNextWholeLook));
+        EXPECT_THAT(SocialNetwork(folder, "eve").getStrangers(), Optional(ElementsAreArray(players)));
+        // A look that wrote, even one that changed nothing, would wait in vain for this lock, and the game would log
+        // it.
+        SQLite::Database writer(network, SQLite::OPEN_READWRITE);
+        writer.exec("BEGIN IMMEDIATE");
+        const int troubles = onTheMap.troublesWithTheFile;
+        EXPECT_TRUE(letEveryGamePlay(kSecondsToTheNextWholeLook));
+        EXPECT_EQ(onTheMap.troublesWithTheFile, troubles) << "the looks write nothing once everyone is a member";
+        writer.exec("ROLLBACK");
+        onTheMap.isOver = true;
+        for (const pid_t game : games)
+            EXPECT_EQ(waitForChild(game), 0);
+    }
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // Damage of the kinds that a failing disk leaves in an SQLite file, for tests of what a store does with it. The file
-// must not be open in a store while it is damaged, since an open connection may go on from what it read before.
+// must not be open in a store while it is damaged, since an open connection may go on from what it read before, unless
+// `markChanged` follows the damage.
 #pragma once
 
 #include <SQLiteCpp/SQLiteCpp.h>
@@ -7,8 +8,14 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <iterator>
 #include <string>
+
+/// Where the header keeps the count of the file's changes, which tells a connection whether the pages it keeps are
+/// still the file's, and the count that the header's size of the file holds for.
+inline constexpr std::streamoff kChangeCounter = 24;
+inline constexpr std::streamoff kVersionValidFor = 92;
 
 /// The whole of a file, to tell whether anything has written to it since.
 inline std::string bytesOf(const std::string& path) {
@@ -53,6 +60,27 @@ inline void writePageSize(const std::string& path, int pageSize) {
     std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
     file.seekp(kPageSizeAt);
     file.write(bytes, sizeof bytes);
+}
+
+/// Every commit moves it on.
+inline std::uint32_t changeCounterOf(const std::string& path) {
+    constexpr std::size_t kBytes = 4;
+    std::uint32_t count = 0;
+    for (const char byte : bytesOf(path).substr(kChangeCounter, kBytes))
+        count = count << 8 | static_cast<unsigned char>(byte);
+    return count;
+}
+
+/// Moves the change counter on, as a commit does, so that every connection that has the file open reads it again,
+/// damage and all, in place of the pages it keeps.
+inline void markChanged(const std::string& path) {
+    const std::uint32_t count = changeCounterOf(path) + 1;
+    const char bytes[] = {char(count >> 24), char(count >> 16), char(count >> 8), char(count)};
+    std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
+    for (const std::streamoff at : {kChangeCounter, kVersionValidFor}) {
+        file.seekp(at);
+        file.write(bytes, sizeof bytes);
+    }
 }
 
 /// Sets a value of a store's settings table to the result of an SQL expression over the value it had.
