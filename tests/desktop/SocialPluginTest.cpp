@@ -286,4 +286,23 @@ TEST_F(DesktopSocialTest, AListReadPartWayIntoTheDamageComesWholeFromTheFreshFil
     EXPECT_TRUE(takeErrors().empty());
 }
 
+/// Each fresh start gives the file an identity of its own, so a member whose game has the file open joins again after
+/// every one, and a game that did not join in this run stays out.
+TEST_F(DesktopSocialTest, AMemberJoinsAgainAfterEachFreshStartOfTheNetwork) {
+    const std::string path = tempFolder() + "/network.db";
+    SocialNetwork bo = member("bo");
+    SocialNetwork cy(tempFolder(), "cy");
+    ASSERT_TRUE(cy.getFriends());
+    for (int start = 1; start <= 2; ++start) {
+        SCOPED_TRACE(testing::Message() << "fresh start " << start);
+        damagePage(path, "sqlite_autoindex_members_1");
+        markChanged(path);
+        EXPECT_THAT(SocialNetwork(tempFolder(), "dee").getStrangers(), Optional(IsEmpty()));
+        EXPECT_TRUE(bo.rejoinIfAfresh());
+        EXPECT_TRUE(cy.rejoinIfAfresh());
+        EXPECT_THAT(SocialNetwork(tempFolder(), "dee").getStrangers(), Optional(ElementsAre("bo")));
+        EXPECT_EQ(SQLite::Database(path).execAndGet("SELECT count(*) FROM network_identity").getInt(), 1);
+    }
+}
+
 } // namespace
