@@ -1,6 +1,7 @@
 #include "desktop/Profile.h"
 
 #include "Classes/App/AppDelegate.h"
+#include "Classes/Player/Context.h"
 #include "desktop/DesktopHost.h"
 #include "desktop/DesktopSocialPlugin.h"
 #include "engine/core/Services.h"
@@ -19,7 +20,7 @@ bool Profile::isValidName(std::string_view name) {
 Result<std::unique_ptr<KeyValueStore>> Profile::openStore() const {
     if (!isValidName(name))
         return Error{"a profile's name must be 1 to 32 letters, digits, '-' or '_'"};
-    return KeyValueStore::open(fmt::format("{}/profiles/{}.db", dataFolder, name));
+    return KeyValueStore::open(fmt::format("{}/profiles/{}.db", dataFolder, name), Context::kRecordKey);
 }
 
 bool Profile::launchGame(Engine& engine) const {

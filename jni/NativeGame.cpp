@@ -1,6 +1,7 @@
 #include "jni/NativeGame.h"
 
 #include "Classes/App/AppDelegate.h"
+#include "Classes/Player/Context.h"
 #include "engine/core/Log.h"
 #include "jni/JavaHost.h"
 #include "jni/JavaStrings.h"
@@ -32,7 +33,7 @@ JNIEXPORT jboolean JNICALL Java_com_brightloom_tazzle_NativeGame_start(JNIEnv* e
                                                                        jstring settingsFile) {
     if (g_engine)
         return JNI_FALSE;
-    auto settings = KeyValueStore::open(fromJava(*env, settingsFile));
+    auto settings = KeyValueStore::open(fromJava(*env, settingsFile), Context::kRecordKey);
     if (!settings) {
         log::warning("{}", settings.error());
         return JNI_FALSE;

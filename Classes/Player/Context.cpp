@@ -17,7 +17,6 @@ constexpr std::string_view kSoundKey = "isSoundEffectOn";
 constexpr std::string_view kMusicKey = "isBackgroundMusicOn";
 constexpr std::string_view kRateKey = "isRateAllowed";
 constexpr std::string_view kOpenCounterKey = "gameOpenCounter";
-constexpr std::string_view kRecordKey = "data";
 constexpr std::string_view kInviteStateKey = "inviteFriendInfo";
 constexpr std::string_view kInvitedIdsKey = "invitedFriendIDs";
 

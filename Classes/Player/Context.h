@@ -16,6 +16,9 @@ inline constexpr std::string_view kCurrentUserIdKey = "KLV_FB_CURRENT_USER_ID";
 class Context : public engine::Singleton<Context>, public PlayerHistory {
 public:
     static constexpr int kSecondsPerLife = 900;
+    /// The stored setting that holds the sealed record: the player's whole progress, which a damaged file is worth
+    /// keeping for.
+    static constexpr std::string_view kRecordKey = "data";
 
     Context();
 

@@ -41,6 +41,13 @@ StoreFault faultOf(const std::error_code& failure) {
     return found != std::end(kFaults) ? found->second : StoreFault::Other;
 }
 
+std::set<std::string> keysOf(const Values& values) {
+    std::set<std::string> keys;
+    for (const auto& [key, value] : values)
+        keys.insert(key);
+    return keys;
+}
+
 std::string savedAfreshNotice(const std::string& aside) {
     return fmt::format("Your saved game was damaged, so it is saved afresh with all of your progress. The old file is "
                        "kept as {}.",
@@ -67,6 +74,30 @@ public:
         return values;
     }
 
+    /// For a file that `read` found damaged: every row that still reads. The table and its index are each read from
+    /// both ends up to the damage, and each key that only the index gave is then looked up on its own, so damage stops
+    /// one read and never the rest. A file whose schema does not read gives nothing.
+    Values readWhatRemains() {
+        constexpr std::string_view kTableScans[] = {"SELECT key, value FROM settings NOT INDEXED ORDER BY rowid",
+                                                    "SELECT key, value FROM settings NOT INDEXED ORDER BY rowid DESC"};
+        constexpr std::string_view kIndexScans[] = {
+            "SELECT key FROM settings INDEXED BY sqlite_autoindex_settings_1 ORDER BY key",
+            "SELECT key FROM settings INDEXED BY sqlite_autoindex_settings_1 ORDER BY key DESC"};
+        Values values;
+        const auto takeValue = [&values](SQLite::Statement& row) {
+            values[row.getColumn(0).getString()] = row.getColumn(1).getString();
+        };
+        for (const std::string_view scan : kTableScans)
+            readUntilFailure(scan, takeValue);
+        std::set<std::string> keys;
+        for (const std::string_view scan : kIndexScans)
+            readUntilFailure(scan, [&keys](SQLite::Statement& row) { keys.insert(row.getColumn(0).getString()); });
+        for (const std::string& key : keys)
+            if (!values.contains(key))
+                readUntilFailure("SELECT key, value FROM settings WHERE key = ?", takeValue, key);
+        return values;
+    }
+
     void write(const Values& values, const std::set<std::string>& keys) {
         SQLite::Transaction transaction(database());
         database().exec("CREATE TABLE IF NOT EXISTS settings(key TEXT PRIMARY KEY, value TEXT NOT NULL)");
@@ -81,6 +112,21 @@ public:
     }
 
 private:
+    /// Gives `take` each row of the query, with `key` bound if there is one, until the rows end or a failure stops
+    /// them; the rows before the failure stay taken.
+    void readUntilFailure(std::string_view query, const std::function<void(SQLite::Statement&)>& take,
+                          const std::optional<std::string>& key = {}) {
+        try {
+            SQLite::Statement rows(database(), std::string(query));
+            if (key)
+                rows.bind(1, *key);
+            while (rows.executeStep())
+                take(rows);
+        } catch (const SQLite::Exception& failure) {
+            log::info("{}: a read of what remains stopped: {}", m_path, failure.what());
+        }
+    }
+
     SQLite::Database& database() {
         constexpr int kPatienceMilliseconds = 1000; // with someone who is looking into the file
         if (!m_database) {
@@ -101,7 +147,7 @@ std::unique_ptr<KeyValueStore> KeyValueStore::inMemory() {
     return std::unique_ptr<KeyValueStore>(new KeyValueStore);
 }
 
-Result<std::unique_ptr<KeyValueStore>> KeyValueStore::open(const std::string& path) {
+Result<std::unique_ptr<KeyValueStore>> KeyValueStore::open(const std::string& path, std::string_view vitalKey) {
     std::error_code ignored; // a folder that cannot be made shows when the first flush fails
     fs::create_directories(fs::path(path).parent_path(), ignored);
 
@@ -118,6 +164,11 @@ Result<std::unique_ptr<KeyValueStore>> KeyValueStore::open(const std::string& pa
         opened->m_values = opened->m_file->read();
     } catch (const SQLite::Exception& failure) {
         opened->m_file->close();
+        if (isDamage(failure.getErrorCode()) && opened->keepWhatRemains(vitalKey)) {
+            log::warning("{} cannot be read whole: {}; the {} values that still read are kept", path, failure.what(),
+                         opened->m_values.size());
+            return opened;
+        }
         const auto aside = isDamage(failure.getErrorCode()) ? setAside(path) : Error{"it was left as it is"};
         if (!aside)
             return Error{fmt::format("{} cannot be read: {}; {}", path, failure.what(), aside.error())};
@@ -127,6 +178,18 @@ Result<std::unique_ptr<KeyValueStore>> KeyValueStore::open(const std::string& pa
                                        fs::path(*aside).filename().string());
     }
     return opened;
+}
+
+bool KeyValueStore::keepWhatRemains(std::string_view vitalKey) {
+    Values remains = m_file->readWhatRemains();
+    m_file->close();
+    if (vitalKey.empty() ? remains.empty() : !remains.contains(vitalKey))
+        return false;
+    m_values = std::move(remains);
+    m_changedKeys = keysOf(m_values);
+    m_isDamaged = true;
+    flush();
+    return true;
 }
 
 bool KeyValueStore::getBool(std::string_view key, bool fallback) const {
@@ -176,15 +239,25 @@ bool KeyValueStore::keepDamagedCopy() {
 bool KeyValueStore::flush() {
     if (m_openTransactions > 0)
         return true;
-    const int result = writeChanges();
-    const std::optional<StoreFault> fault = isDamage(result) ? writeAfresh() : faultOf(result);
-    if (fault) {
+    if (const std::optional<StoreFault> fault = save()) {
         if (m_faultHandler)
             m_faultHandler(*fault);
         return false;
     }
     m_changedKeys.clear();
     return true;
+}
+
+std::optional<StoreFault> KeyValueStore::save() {
+    if (!m_isDamaged) {
+        const int result = writeChanges();
+        m_isDamaged = isDamage(result);
+        if (!m_isDamaged)
+            return faultOf(result);
+    }
+    const std::optional<StoreFault> fault = writeAfresh();
+    m_isDamaged = fault.has_value();
+    return fault;
 }
 
 int KeyValueStore::writeChanges() {
@@ -202,11 +275,8 @@ int KeyValueStore::writeChanges() {
 std::optional<StoreFault> KeyValueStore::writeAfresh() {
     const std::string& path = m_file->getPath();
     const std::string fresh = freshFileFor(path);
-    std::set<std::string> everyKey;
-    for (const auto& [key, value] : m_values)
-        everyKey.insert(key);
     try {
-        File(fresh).write(m_values, everyKey);
+        File(fresh).write(m_values, keysOf(m_values));
     } catch (const SQLite::Exception& failure) {
         log::warning("{} is damaged, and no fresh file could be written: {}", path, failure.what());
         removeDatabaseFile(fresh);
@@ -220,11 +290,17 @@ std::optional<StoreFault> KeyValueStore::writeAfresh() {
     // Told before the damaged file has its last name: a stop in between is told again at the next launch.
     const std::string aside = nameForAside(path);
     log::warning("{} is damaged and was written afresh; the old file is kept as {}", path, aside);
-    if (m_noticeHandler)
-        m_noticeHandler(savedAfreshNotice(aside));
+    tell(savedAfreshNotice(aside));
     if (const std::error_code failure = keepAside(path, aside))
         log::warning("{} cannot be kept as {}: {}", path, aside, failure.message());
     return std::nullopt;
+}
+
+void KeyValueStore::tell(std::string notice) {
+    if (m_noticeHandler)
+        m_noticeHandler(notice);
+    else
+        m_notice = std::move(notice);
 }
 
 KeyValueStore& store() {

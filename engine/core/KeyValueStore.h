@@ -37,9 +37,12 @@ public:
         KeyValueStore& m_store;
     };
 
-    /// Fails when another store has the file open. An unreadable file is set aside under another name, and so is one
-    /// that a flush finds too damaged to take a write: a fresh file then takes its place with every value.
-    static Result<std::unique_ptr<KeyValueStore>> open(const std::string& path);
+    /// Fails when another store has the file open. A file that a flush finds too damaged to take a write is set aside
+    /// under another name, and a fresh file takes its place with every value. So is a damaged file at once when what
+    /// still reads of it holds `vitalKey`, the value that the file is worth keeping for (or anything, where no key is
+    /// vital): the store keeps that and says so in the notice. Any other unreadable file is set aside, and the store
+    /// begins empty.
+    static Result<std::unique_ptr<KeyValueStore>> open(const std::string& path, std::string_view vitalKey = {});
     /// A store that is never written to disk.
     static std::unique_ptr<KeyValueStore> inMemory();
     ~KeyValueStore();
@@ -60,7 +63,8 @@ public:
     /// Hears each failed flush, from inside the flush.
     void setFaultHandler(std::function<void(StoreFault)> handler) { m_faultHandler = std::move(handler); }
 
-    /// Hears what the player should be told of the file while the game runs: that a damaged one was set aside.
+    /// Hears what the player should be told of the file while the game runs: that a damaged one was set aside. Until
+    /// there is one, that goes into the notice.
     void setNoticeHandler(std::function<void(std::string_view)> handler) { m_noticeHandler = std::move(handler); }
 
     /// For a file that opened but holds a value that does not read whole: keeps a copy of it aside before anything
@@ -75,10 +79,17 @@ private:
 
     KeyValueStore();
 
+    /// For a file that does not read whole: false when what still reads is not worth keeping by `open`'s rule, and
+    /// else keeps it and tries at once to write it afresh.
+    bool keepWhatRemains(std::string_view vitalKey);
+    /// Writes the changes into the file, or every value into a fresh one once the file is known to be damaged.
+    std::optional<StoreFault> save();
+
     /// SQLITE_OK, or the result code of the failure, which is logged. A failure leaves the file as it was.
     int writeChanges();
     /// Puts a fresh file with every value in the damaged one's place; the fault when it cannot.
     std::optional<StoreFault> writeAfresh();
+    void tell(std::string notice);
 
     std::unique_ptr<FileLock> m_lock;
     std::unique_ptr<File> m_file;
@@ -88,6 +99,8 @@ private:
     std::function<void(StoreFault)> m_faultHandler;
     std::function<void(std::string_view)> m_noticeHandler;
     int m_openTransactions = 0;
+    /// No change goes into a file known to be damaged, where it could not be read back whole.
+    bool m_isDamaged = false;
 };
 
 KeyValueStore& store();

@@ -5,8 +5,10 @@
 #include "tests/support/EngineTest.h"
 #include "tests/support/FileSizeLimit.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -173,6 +175,128 @@ TEST_F(StoreTest, OnlyAJournalThatHoldsNothingMakesWayForAFreshFile) {
         EXPECT_EQ(fs::exists(path + ".aside"), beside.swapped);
         fs::remove(path + ".aside");
     }
+}
+
+/// A file of many settings over several leaves of its table, for damage to some of them.
+class PartlyReadableStoreTest : public StoreTest {
+protected:
+    using Keys = std::vector<std::string>;
+
+    static constexpr int kKeys = 40;
+    static constexpr std::string_view kVital = "key20";
+    static constexpr std::string_view kSavedAfresh = "Your saved game was damaged, so it is saved afresh with all of "
+                                                     "your progress. The old file is kept as leaves.db.unreadable.";
+
+    PartlyReadableStoreTest() {
+        const auto written = KeyValueStore::open(m_path);
+        for (int key = 0; key < kKeys; ++key)
+            (*written)->setString(keyOf(key), valueOf(key));
+        EXPECT_TRUE((*written)->flush());
+        m_whole = bytesOf(m_path);
+    }
+
+    static std::string keyOf(int key) { return fmt::format("key{:02}", key); }
+    /// Long enough that a leaf holds only about a dozen.
+    static std::string valueOf(int key) { return fmt::format("{}{}", key, std::string(300, 'v')); }
+    /// The keys that have the value they were given, and those that have any other, as "wrong: KEY".
+    static Keys keysIn(const KeyValueStore& store) {
+        Keys keys;
+        for (int key = 0; key < kKeys; ++key)
+            if (store.has(keyOf(key)))
+                keys.push_back(store.getString(keyOf(key)) == valueOf(key) ? keyOf(key) : "wrong: " + keyOf(key));
+        return keys;
+    }
+
+    /// Puts the whole file back and overwrites each leaf that holds one of the keys; gives the keys on other leaves.
+    Keys damageLeavesHolding(const Keys& keys) {
+        std::ofstream(m_path, std::ios::binary) << m_whole;
+        fs::remove(m_path + ".unreadable");
+        std::set<int> leaves;
+        for (const std::string& key : keys)
+            leaves.insert(leafHolding(m_path, key));
+        Keys others;
+        for (int key = 0; key < kKeys; ++key)
+            if (!leaves.contains(leafHolding(m_path, keyOf(key))))
+                others.push_back(keyOf(key));
+        for (const int leaf : leaves)
+            overwritePage(m_path, leaf);
+        m_damaged = bytesOf(m_path);
+        EXPECT_FALSE(others.empty()) << "some leaves are whole";
+        return others;
+    }
+
+    const std::string m_path = tempFolder() + "/leaves.db";
+    std::string m_whole;
+    std::string m_damaged;
+};
+
+// What a damaged file is worth keeping for is its vital value: without that, the rest is a new game's to lose.
+TEST_F(PartlyReadableStoreTest, KeepsEveryValueThatStillReadsWhereTheVitalOneDoes) {
+    const struct {
+        std::string_view damage;
+        Keys keysOnDamagedLeaves;
+        std::string_view vitalKey;
+        bool isKept;
+    } cases[] = {
+        {"a leaf of other keys", {keyOf(5)}, kVital, true},
+        {"the leaves at both ends, so that only the index leads to the others", {keyOf(0), keyOf(kKeys - 1)}, kVital,
+         true},
+        {"the vital key's leaf", {std::string(kVital)}, kVital, false},
+        {"a leaf, where no key is vital", {std::string(kVital)}, {}, true},
+    };
+    for (const auto& wrong : cases) {
+        SCOPED_TRACE(wrong.damage);
+        const Keys others = damageLeavesHolding(wrong.keysOnDamagedLeaves);
+        const Keys kept = wrong.isKept ? others : Keys();
+        {
+            const auto opened = KeyValueStore::open(m_path, wrong.vitalKey);
+            ASSERT_TRUE(opened);
+            EXPECT_EQ((*opened)->getNotice(), wrong.isKept ? kSavedAfresh
+                                                           : "Your saved game could not be read, so a new one begins. "
+                                                             "The old file is kept as leaves.db.unreadable.");
+            EXPECT_EQ(keysIn(**opened), kept);
+        }
+        EXPECT_TRUE(bytesOf(m_path + ".unreadable") == m_damaged) << "the damaged file is kept as it was found";
+        const auto reopened = KeyValueStore::open(m_path, wrong.vitalKey);
+        EXPECT_EQ((*reopened)->getNotice(), "");
+        EXPECT_EQ(keysIn(**reopened), kept);
+    }
+}
+
+// Damage to the rest of a value too big for its leaf takes no other value with it, and a write into that file could
+// go through and leave it to be found damaged again at the next launch.
+TEST_F(PartlyReadableStoreTest, StaysInPlaceAndTakesNoChangeWhileNoFreshFileFits) {
+    Keys every;
+    {
+        const auto written = KeyValueStore::open(m_path);
+        every = keysIn(**written);
+        (*written)->setString("large", std::string(10'000, 'x'));
+        ASSERT_TRUE((*written)->flush());
+    }
+    overwritePage(m_path, overflowPageOf(m_path));
+    const std::string damagedBytes = bytesOf(m_path);
+    {
+        const auto opened = [this] {
+            const FileSizeLimit full(0);
+            return KeyValueStore::open(m_path, kVital);
+        }();
+        ASSERT_TRUE(opened);
+        KeyValueStore& damaged = **opened;
+        EXPECT_EQ(damaged.getNotice(), "") << "nothing is saved afresh yet";
+        EXPECT_EQ(keysIn(damaged), every);
+        EXPECT_FALSE(damaged.has("large"));
+        EXPECT_TRUE(bytesOf(m_path) == damagedBytes) << "the damaged file keeps its place until a fresh one fits";
+        std::vector<std::string> notices;
+        damaged.setNoticeHandler([&notices](std::string_view notice) { notices.emplace_back(notice); });
+        damaged.setInt("later", 1);
+        EXPECT_TRUE(damaged.flush());
+        EXPECT_THAT(notices, ElementsAre(kSavedAfresh));
+    }
+    EXPECT_TRUE(bytesOf(m_path + ".unreadable") == damagedBytes) << "no change went into the damaged file";
+    const auto reopened = KeyValueStore::open(m_path, kVital);
+    EXPECT_EQ((*reopened)->getNotice(), "");
+    EXPECT_EQ(keysIn(**reopened), every);
+    EXPECT_EQ((*reopened)->getInt("later"), 1);
 }
 
 TEST_F(StoreTest, AFullDiskLeavesTheLastGoodStateAndTheNextFlushTriesAgain) {

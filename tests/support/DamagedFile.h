@@ -10,7 +10,9 @@
 #include <fstream>
 #include <initializer_list>
 #include <iterator>
+#include <stdexcept>
 #include <string>
+#include <string_view>
 
 /// Where the header keeps the count of the file's changes, which tells a connection whether the pages it keeps are
 /// still the file's, and the count that the header's size of the file holds for.
@@ -23,9 +25,13 @@ inline std::string bytesOf(const std::string& path) {
     return std::string(std::istreambuf_iterator<char>(stream), {});
 }
 
+inline int pageSizeOf(const std::string& path) {
+    return SQLite::Database(path).execAndGet("PRAGMA page_size").getInt();
+}
+
 /// Overwrites one page, counted from 1, with bytes that make no page; the rest of the file reads.
 inline void overwritePage(const std::string& path, int page) {
-    const int pageSize = SQLite::Database(path).execAndGet("PRAGMA page_size").getInt();
+    const int pageSize = pageSizeOf(path);
     std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
     file.seekp(std::streamoff(page - 1) * pageSize);
     const std::string noPage(pageSize, '\xff');
@@ -81,6 +87,29 @@ inline void markChanged(const std::string& path) {
         file.seekp(at);
         file.write(bytes, sizeof bytes);
     }
+}
+
+/// The page, counted from 1, of the settings table's leaf that holds a key. The key is found as text, so the test
+/// chooses keys that no other key or value holds.
+inline int leafHolding(const std::string& path, std::string_view key) {
+    const std::string bytes = bytesOf(path);
+    const int pageSize = pageSizeOf(path);
+    SQLite::Database database(path);
+    SQLite::Statement leaves(database, "SELECT pageno FROM dbstat WHERE name = 'settings' AND pagetype = 'leaf'");
+    while (leaves.executeStep()) {
+        const int page = leaves.getColumn(0).getInt();
+        if (std::string_view(bytes).substr(std::size_t(page - 1) * pageSize, pageSize).find(key) != std::string::npos)
+            return page;
+    }
+    throw std::runtime_error(path + " has no leaf that holds " + std::string(key));
+}
+
+/// A page, counted from 1, that holds part of the rest of a value too big for its leaf, where the settings table has
+/// one such value.
+inline int overflowPageOf(const std::string& path) {
+    return SQLite::Database(path)
+        .execAndGet("SELECT min(pageno) FROM dbstat WHERE name = 'settings' AND pagetype = 'overflow'")
+        .getInt();
 }
 
 /// Sets a value of a store's settings table to the result of an SQL expression over the value it had.
