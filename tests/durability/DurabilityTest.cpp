@@ -406,6 +406,50 @@ TEST_F(DurabilityTest, AProfileThatReadsButCannotBeWrittenIsWrittenAfresh) {
     }
 }
 
+/// With settings beside it, a profile spans several leaves of its table, and the record, written last at every save,
+/// is on the last. Damage to another leaf loses only the settings on it, and the fresh file is written at that launch.
+TEST_F(DurabilityTest, ADamagedProfileKeepsItsProgressWhereTheRecordStillReads) {
+    constexpr int kFillers = 2;
+    constexpr std::size_t kFillerSize = 4000; // too large to share a leaf, too small to need more than one
+    saveAPlayerWellOn();
+    {
+        SQLite::Database profile(m_profile, SQLite::OPEN_READWRITE);
+        for (int filler = 0; filler < kFillers; ++filler)
+            profile.exec(fmt::format("INSERT INTO settings VALUES ('filler{}', '{}')", filler,
+                                     std::string(kFillerSize, 'f')));
+        profile.exec(fmt::format("INSERT OR REPLACE INTO settings SELECT key, value FROM settings WHERE key = '{}'",
+                                 Context::kRecordKey));
+    }
+    const struct {
+        std::string_view damage;
+        std::string_view keyOnLeaf;
+        std::string_view told;
+        int level;
+        int coins;
+    } cases[] = {
+        {"a leaf of the game's small settings", "isSoundEffectOn", kSavedAfresh, kLevelReached, kCoinsOwned},
+        {"a leaf of other settings", "filler1", kSavedAfresh, kLevelReached, kCoinsOwned},
+        {"the record's leaf", Context::kRecordKey,
+         "Your saved game could not be read, so a new one begins. The old file is kept as player.db.unreadable.", 0, 0},
+    };
+    const std::string whole = bytesOf(m_profile);
+    for (const auto& wrong : cases) {
+        SCOPED_TRACE(wrong.damage);
+        std::ofstream(m_profile, std::ios::binary) << whole;
+        fs::remove(m_profile.string() + ".unreadable");
+        overwritePage(m_profile, leafHolding(m_profile, wrong.keyOnLeaf));
+        const std::string damaged = bytesOf(m_profile);
+
+        EXPECT_THAT(launchReadingBoxes(), ElementsAre(wrong.told));
+        EXPECT_EQ(player().getPassedMaxMission(), wrong.level);
+        EXPECT_EQ(player().getGoldCoin(), wrong.coins);
+        earnAndRestart();
+        EXPECT_EQ(player().getPassedMaxMission(), wrong.level);
+        m_game.quit();
+        EXPECT_TRUE(bytesOf(m_profile.string() + ".unreadable") == damaged) << "the damaged file is kept as it was found";
+    }
+}
+
 /// Until the fresh file is whole the damaged one stays in its place, so a kill at any step of that save loses nothing,
 /// and the player hears once that the file was written afresh: at that save or, when the kill fell before the telling,
 /// at the next launch.
