@@ -122,8 +122,8 @@ private:
                 rows.bind(1, *key);
             while (rows.executeStep())
                 take(rows);
-        } catch (const SQLite::Exception& failure) {
-            log::info("{}: a read of what remains stopped: {}", m_path, failure.what());
+        } catch (const SQLite::Exception&) {
+            // the damage, or the end of what can be read from here
         }
     }
 
@@ -167,6 +167,7 @@ Result<std::unique_ptr<KeyValueStore>> KeyValueStore::open(const std::string& pa
         if (isDamage(failure.getErrorCode()) && opened->keepWhatRemains(vitalKey)) {
             log::warning("{} cannot be read whole: {}; the {} values that still read are kept", path, failure.what(),
                          opened->m_values.size());
+            opened->flush();
             return opened;
         }
         const auto aside = isDamage(failure.getErrorCode()) ? setAside(path) : Error{"it was left as it is"};
@@ -188,7 +189,6 @@ bool KeyValueStore::keepWhatRemains(std::string_view vitalKey) {
     m_values = std::move(remains);
     m_changedKeys = keysOf(m_values);
     m_isDamaged = true;
-    flush();
     return true;
 }
 

@@ -80,7 +80,7 @@ private:
     KeyValueStore();
 
     /// For a file that does not read whole: false when what still reads is not worth keeping by `open`'s rule, and
-    /// else keeps it and tries at once to write it afresh.
+    /// else keeps it, all of it to be written afresh.
     bool keepWhatRemains(std::string_view vitalKey);
     /// Writes the changes into the file, or every value into a fresh one once the file is known to be damaged.
     std::optional<StoreFault> save();
