@@ -415,8 +415,8 @@ TEST_F(DurabilityTest, ADamagedProfileKeepsItsProgressWhereTheRecordStillReads) 
     {
         SQLite::Database profile(m_profile, SQLite::OPEN_READWRITE);
         for (int filler = 0; filler < kFillers; ++filler)
-            profile.exec(fmt::format("INSERT INTO settings VALUES ('filler{}', '{}')", filler,
-                                     std::string(kFillerSize, 'f')));
+            profile.exec(
+                fmt::format("INSERT INTO settings VALUES ('filler{}', '{}')", filler, std::string(kFillerSize, 'f')));
         profile.exec(fmt::format("INSERT OR REPLACE INTO settings SELECT key, value FROM settings WHERE key = '{}'",
                                  Context::kRecordKey));
     }
@@ -446,7 +446,7 @@ TEST_F(DurabilityTest, ADamagedProfileKeepsItsProgressWhereTheRecordStillReads) 
         earnAndRestart();
         EXPECT_EQ(player().getPassedMaxMission(), wrong.level);
         m_game.quit();
-        EXPECT_TRUE(bytesOf(m_profile.string() + ".unreadable") == damaged) << "the damaged file is kept as it was found";
+        EXPECT_TRUE(bytesOf(m_profile.string() + ".unreadable") == damaged) << "the damaged file is kept as found";
     }
 }
 

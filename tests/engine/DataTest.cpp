@@ -239,8 +239,7 @@ TEST_F(PartlyReadableStoreTest, KeepsEveryValueThatStillReadsWhereTheVitalOneDoe
         bool isKept;
     } cases[] = {
         {"a leaf of other keys", {keyOf(5)}, kVital, true},
-        {"the leaves at both ends, so that only the index leads to the others", {keyOf(0), keyOf(kKeys - 1)}, kVital,
-         true},
+        {"the leaves at both ends, past which only the index leads", {keyOf(0), keyOf(kKeys - 1)}, kVital, true},
         {"the vital key's leaf", {std::string(kVital)}, kVital, false},
         {"a leaf, where no key is vital", {std::string(kVital)}, {}, true},
     };
