@@ -62,7 +62,28 @@ void putNetwork(const std::string& dataFolder, const std::string& bytes) {
     std::ofstream(dataFolder + "/network.db", std::ios::binary) << bytes;
 }
 
-using NetworkDurabilityTest = DataFolderTest;
+class NetworkDurabilityTest : public DataFolderTest {
+protected:
+    /// From the title screen, to a damaged network: it begins afresh, the player hears of it in one box, and the game
+    /// is connected to the fresh one.
+    void connectToAfreshNetwork() {
+        launchToTitle();
+        connect();
+        EXPECT_THAT(readTitledBoxes(),
+                    ElementsAre(Pair("Alert", AllOf(HasSubstr(kAfresh),
+                                                    HasSubstr("The old file is kept as network.db.unreadable.")))));
+        EXPECT_TRUE(socialPlugin().isSessionActive());
+    }
+    /// The same, where the network cannot begin afresh yet: the login fails as on any other trouble.
+    void connectAndFail() {
+        launchToTitle();
+        connect();
+        const auto boxes = readTitledBoxes();
+        EXPECT_THAT(boxes, Contains(Pair("Login failed", _)));
+        EXPECT_THAT(boxes, Not(Contains(Pair(_, HasSubstr(kAfresh)))));
+        EXPECT_FALSE(socialPlugin().isSessionActive());
+    }
+};
 
 TEST_F(NetworkDurabilityTest, ADamagedNetworkBeginsAfreshAndThePlayersOwnProgressStays) {
     saveAPlayerWellOn();
@@ -105,24 +126,14 @@ TEST_F(NetworkDurabilityTest, ADamagedNetworkOnAFullDiskWaitsForRoomToBeginAfres
              {std::uintmax_t{0}, kPage, 3 * kPage, size / 2, size - 2 * kPage, size + 2 * kPage}) {
             SCOPED_TRACE(fmt::format("{} bytes of room for a file of {}", room, size));
             std::ofstream(filler) << std::string(fs::space(m_folder.getPath()).available - room, 'x');
-            launchToTitle();
-            connect();
-            const auto boxes = readTitledBoxes();
-            EXPECT_THAT(boxes, Contains(Pair("Login failed", _)));
-            EXPECT_THAT(boxes, Not(Contains(Pair(_, HasSubstr(kAfresh)))));
-            EXPECT_FALSE(socialPlugin().isSessionActive());
+            connectAndFail();
             m_game.quit();
             fs::remove(filler);
             EXPECT_THAT(countWallPosts(network), Optional(kPosts)) << "the damaged file is still the network's";
             EXPECT_FALSE(fs::exists(network + ".unreadable-2"));
         }
 
-        launchToTitle();
-        connect();
-        EXPECT_THAT(readTitledBoxes(),
-                    ElementsAre(Pair("Alert", AllOf(HasSubstr(kAfresh),
-                                                    HasSubstr("The old file is kept as network.db.unreadable.")))));
-        EXPECT_TRUE(socialPlugin().isSessionActive());
+        connectToAfreshNetwork();
         EXPECT_TRUE(bytesOf(network + ".unreadable") == damaged) << "the copy is the file as it was found";
         EXPECT_THAT(countWallPosts(network), Optional(0));
         for (int launch = 0; launch < 2; ++launch) {
@@ -359,12 +370,7 @@ TEST_F(NetworkDurabilityTest, ANetworkTooDamagedToLockBeginsAfreshToo) {
         putNetwork(folder, sound);
         apply();
         const std::string damaged = bytesOf(network);
-        launchToTitle();
-        connect();
-        EXPECT_THAT(readTitledBoxes(),
-                    ElementsAre(Pair("Alert", AllOf(HasSubstr(kAfresh),
-                                                    HasSubstr("The old file is kept as network.db.unreadable.")))));
-        EXPECT_TRUE(socialPlugin().isSessionActive());
+        connectToAfreshNetwork();
         m_game.quit();
         EXPECT_TRUE(bytesOf(network + ".unreadable") == damaged) << "the copy is the file as it was found";
         EXPECT_FALSE(fs::exists(network + ".unreadable-2"));
@@ -383,22 +389,12 @@ TEST_F(NetworkDurabilityTest, AGameWaitsForItsTurnAtTheDamageNoLongerThanForTheF
     {
         const FileLock heldElsewhere(network + ".lock");
         ASSERT_TRUE(heldElsewhere.acquire());
-        const pid_t game = startChild([&] {
-            launchToTitle();
-            connect();
-            const auto boxes = readTitledBoxes();
-            EXPECT_THAT(boxes, Contains(Pair("Login failed", _)));
-            EXPECT_THAT(boxes, Not(Contains(Pair(_, HasSubstr(kAfresh)))));
-            EXPECT_FALSE(socialPlugin().isSessionActive());
-        });
+        const pid_t game = startChild([&] { connectAndFail(); });
         EXPECT_EQ(waitForChildOrKill(game), 0) << "the game is through before the turn is let go";
     }
     EXPECT_FALSE(fs::exists(network + ".unreadable"));
 
-    launchToTitle();
-    connect();
-    EXPECT_THAT(readTitledBoxes(), ElementsAre(Pair("Alert", HasSubstr(kAfresh))));
-    EXPECT_TRUE(socialPlugin().isSessionActive());
+    connectToAfreshNetwork();
 }
 
 /// Four games sit connected on the map, where each looks at the network every two seconds of play, when it begins
