@@ -165,9 +165,9 @@ Result<std::unique_ptr<KeyValueStore>> KeyValueStore::open(const std::string& pa
     } catch (const SQLite::Exception& failure) {
         opened->m_file->close();
         if (isDamage(failure.getErrorCode()) && opened->keepWhatRemains(vitalKey)) {
+            // Written afresh at the first save, which tells the player before the damaged file has its last name.
             log::warning("{} cannot be read whole: {}; the {} values that still read are kept", path, failure.what(),
                          opened->m_values.size());
-            opened->flush();
             return opened;
         }
         const auto aside = isDamage(failure.getErrorCode()) ? setAside(path) : Error{"it was left as it is"};
@@ -290,17 +290,11 @@ std::optional<StoreFault> KeyValueStore::writeAfresh() {
     // Told before the damaged file has its last name: a stop in between is told again at the next launch.
     const std::string aside = nameForAside(path);
     log::warning("{} is damaged and was written afresh; the old file is kept as {}", path, aside);
-    tell(savedAfreshNotice(aside));
+    if (m_noticeHandler)
+        m_noticeHandler(savedAfreshNotice(aside));
     if (const std::error_code failure = keepAside(path, aside))
         log::warning("{} cannot be kept as {}: {}", path, aside, failure.message());
     return std::nullopt;
-}
-
-void KeyValueStore::tell(std::string notice) {
-    if (m_noticeHandler)
-        m_noticeHandler(notice);
-    else
-        m_notice = std::move(notice);
 }
 
 KeyValueStore& store() {

@@ -38,10 +38,10 @@ public:
     };
 
     /// Fails when another store has the file open. A file that a flush finds too damaged to take a write is set aside
-    /// under another name, and a fresh file takes its place with every value. So is a damaged file at once when what
-    /// still reads of it holds `vitalKey`, the value that the file is worth keeping for (or anything, where no key is
-    /// vital): the store keeps that and says so in the notice. Any other unreadable file is set aside, and the store
-    /// begins empty.
+    /// under another name, and a fresh file takes its place with every value. So is a file that does not read whole,
+    /// at the first flush, when what still reads of it holds `vitalKey`, the value that the file is worth keeping for
+    /// (or anything, where no key is vital): the store keeps that and takes no change into the damaged file. Any other
+    /// unreadable file is set aside at once, and the store begins empty.
     static Result<std::unique_ptr<KeyValueStore>> open(const std::string& path, std::string_view vitalKey = {});
     /// A store that is never written to disk.
     static std::unique_ptr<KeyValueStore> inMemory();
@@ -63,8 +63,7 @@ public:
     /// Hears each failed flush, from inside the flush.
     void setFaultHandler(std::function<void(StoreFault)> handler) { m_faultHandler = std::move(handler); }
 
-    /// Hears what the player should be told of the file while the game runs: that a damaged one was set aside. Until
-    /// there is one, that goes into the notice.
+    /// Hears what the player should be told of the file while the game runs: that a damaged one was set aside.
     void setNoticeHandler(std::function<void(std::string_view)> handler) { m_noticeHandler = std::move(handler); }
 
     /// For a file that opened but holds a value that does not read whole: keeps a copy of it aside before anything
@@ -89,7 +88,6 @@ private:
     int writeChanges();
     /// Puts a fresh file with every value in the damaged one's place; the fault when it cannot.
     std::optional<StoreFault> writeAfresh();
-    void tell(std::string notice);
 
     std::unique_ptr<FileLock> m_lock;
     std::unique_ptr<File> m_file;

@@ -203,6 +203,18 @@ protected:
         saveAPlayerWellOn();
         damagePage(m_profile, "sqlite_autoindex_settings_1");
     }
+    /// Gives the game's small settings, two settings of other keys and the record a leaf of the table each, in that
+    /// order, as a profile that has long been played may have them.
+    void spreadOverLeaves() {
+        constexpr int kFillers = 2;
+        constexpr std::size_t kFillerSize = 4000; // too large to share a leaf, too small to need more than one
+        SQLite::Database profile(m_profile, SQLite::OPEN_READWRITE);
+        for (int filler = 0; filler < kFillers; ++filler)
+            profile.exec(
+                fmt::format("INSERT INTO settings VALUES ('filler{}', '{}')", filler, std::string(kFillerSize, 'f')));
+        profile.exec(fmt::format("INSERT OR REPLACE INTO settings SELECT key, value FROM settings WHERE key = '{}'",
+                                 Context::kRecordKey));
+    }
     /// Puts back the profiles folder as it was when kept.
     void restoreProfiles(const fs::path& kept) {
         fs::remove_all(m_profiles);
@@ -409,17 +421,8 @@ TEST_F(DurabilityTest, AProfileThatReadsButCannotBeWrittenIsWrittenAfresh) {
 /// With settings beside it, a profile spans several leaves of its table, and the record, written last at every save,
 /// is on the last. Damage to another leaf loses only the settings on it, and the fresh file is written at that launch.
 TEST_F(DurabilityTest, ADamagedProfileKeepsItsProgressWhereTheRecordStillReads) {
-    constexpr int kFillers = 2;
-    constexpr std::size_t kFillerSize = 4000; // too large to share a leaf, too small to need more than one
     saveAPlayerWellOn();
-    {
-        SQLite::Database profile(m_profile, SQLite::OPEN_READWRITE);
-        for (int filler = 0; filler < kFillers; ++filler)
-            profile.exec(
-                fmt::format("INSERT INTO settings VALUES ('filler{}', '{}')", filler, std::string(kFillerSize, 'f')));
-        profile.exec(fmt::format("INSERT OR REPLACE INTO settings SELECT key, value FROM settings WHERE key = '{}'",
-                                 Context::kRecordKey));
-    }
+    spreadOverLeaves();
     const struct {
         std::string_view damage;
         std::string_view keyOnLeaf;
@@ -440,9 +443,14 @@ TEST_F(DurabilityTest, ADamagedProfileKeepsItsProgressWhereTheRecordStillReads) 
         overwritePage(m_profile, leafHolding(m_profile, wrong.keyOnLeaf));
         const std::string damaged = bytesOf(m_profile);
 
-        EXPECT_THAT(launchReadingBoxes(), ElementsAre(wrong.told));
+        // What still reads is written afresh at the first save; a lost record is set aside at the launch.
+        std::vector<std::string> told = launchReadingBoxes();
         EXPECT_EQ(player().getPassedMaxMission(), wrong.level);
         EXPECT_EQ(player().getGoldCoin(), wrong.coins);
+        player().addGoldCoin(1);
+        const std::vector<std::string> atTheSave = readBoxes();
+        told.insert(told.end(), atTheSave.begin(), atTheSave.end());
+        EXPECT_THAT(told, ElementsAre(wrong.told)) << "the player is told once";
         earnAndRestart();
         EXPECT_EQ(player().getPassedMaxMission(), wrong.level);
         m_game.quit();
@@ -450,9 +458,10 @@ TEST_F(DurabilityTest, ADamagedProfileKeepsItsProgressWhereTheRecordStillReads) 
     }
 }
 
-/// Until the fresh file is whole the damaged one stays in its place, so a kill at any step of that save loses nothing,
-/// and the player hears once that the file was written afresh: at that save or, when the kill fell before the telling,
-/// at the next launch.
+/// Until the fresh file is whole the damaged one stays in its place, so a kill at any step of writing it afresh loses
+/// nothing, and the player hears once that the file was written afresh: when it was or, when the kill fell before the
+/// telling, at the next launch. The first save meets damage to the index; the launch meets damage to a leaf of the
+/// table, and writes afresh what still reads.
 TEST_P(DurabilityOnEveryDiskTest, AKillWhileADamagedProfileIsWrittenAfreshLosesNothing) {
     constexpr int kHandfulOfSteps = 5;
     /// In memory that outlives the child.
@@ -462,46 +471,67 @@ TEST_P(DurabilityOnEveryDiskTest, AKillWhileADamagedProfileIsWrittenAfreshLosesN
         int otherNotices = 0;
     };
     Heard& heard = *static_cast<Heard*>(mapSharedMemory(sizeof(Heard)));
-    damageAPlayerWellOn();
-    const fs::path damaged = m_folder.getPath() + "/damaged";
-    fs::copy(m_profiles, damaged, fs::copy_options::recursive);
-    // The save changes only a best score, so that what the next launch shows can only be what was there before.
-    const auto saveOnceInChild = [&](int changesToDieAfter) {
-        restoreProfiles(damaged);
-        heard = {};
-        return runInChild([&] {
-            launchToTitle();
-            store().setNoticeHandler([&heard](std::string_view notice) {
-                ++(notice == kSavedAfresh ? heard.savedAfresh : heard.otherNotices);
-                showMessageBox(notice, "Alert");
-            });
-            const std::atomic<int>& changes = dieAfterChanges(m_profiles, changesToDieAfter);
-            saveScore();
-            heard.changes = changes;
-        });
+    const auto hearOf = [&heard](std::string_view notice) {
+        if (!notice.empty())
+            ++(notice == kSavedAfresh ? heard.savedAfresh : heard.otherNotices);
     };
-    ASSERT_EQ(saveOnceInChild(0), 0);
-    const int steps = heard.changes;
-    ASSERT_GT(steps, kHandfulOfSteps) << "each durable step of the save is a change in the folder";
-
-    for (int step = 1; step <= steps; ++step) {
-        SCOPED_TRACE(fmt::format("killed after change {} of {}", step, steps));
-        const int status = saveOnceInChild(step);
-        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the save made fewer changes than counted";
-        std::vector<std::string> told(heard.savedAfresh, std::string(kSavedAfresh));
-        told.insert(told.end(), heard.otherNotices, "another notice");
-        const auto hear = [&told](const std::vector<std::string>& boxes) {
-            told.insert(told.end(), boxes.begin(), boxes.end());
+    const std::pair<std::string_view, std::function<void()>> damages[] = {
+        {"the first save", [this] { damagePage(m_profile, "sqlite_autoindex_settings_1"); }},
+        {"the launch",
+         [this] {
+             spreadOverLeaves();
+             overwritePage(m_profile, leafHolding(m_profile, "isSoundEffectOn"));
+         }},
+    };
+    saveAPlayerWellOn();
+    const fs::path whole = m_folder.getPath() + "/whole";
+    fs::copy(m_profiles, whole, fs::copy_options::recursive);
+    for (const auto& [foundAt, damage] : damages) {
+        SCOPED_TRACE(fmt::format("the damage found at {}", foundAt));
+        restoreProfiles(whole);
+        damage();
+        const fs::path damaged = m_folder.getPath() + "/damaged";
+        fs::remove_all(damaged);
+        fs::copy(m_profiles, damaged, fs::copy_options::recursive);
+        // The save changes only a best score, so that what the next launch shows can only be what was there before.
+        const auto saveOnceInChild = [&](int changesToDieAfter) {
+            restoreProfiles(damaged);
+            heard = {};
+            return runInChild([&] {
+                const std::atomic<int>& changes = dieAfterChanges(m_profiles, changesToDieAfter);
+                std::ranges::for_each(launchReadingBoxes(), hearOf);
+                store().setNoticeHandler([&hearOf](std::string_view notice) {
+                    hearOf(notice);
+                    showMessageBox(notice, "Alert");
+                });
+                saveScore();
+                heard.changes = changes;
+            });
         };
+        ASSERT_EQ(saveOnceInChild(0), 0);
+        const int steps = heard.changes;
+        ASSERT_GT(steps, kHandfulOfSteps) << "each durable step of the save is a change in the folder";
 
-        hear(launchReadingBoxes());
-        EXPECT_EQ(player().getPassedMaxMission(), kLevelReached);
-        EXPECT_EQ(player().getGoldCoin(), kCoinsOwned);
-        player().addGoldCoin(1);
-        hear(readBoxes());
-        EXPECT_THAT(told, ElementsAre(kSavedAfresh)) << "the player is told once";
-        launchWhole(kCoinsOwned + 1);
-        EXPECT_THAT(namesIn(m_profiles), kFreshBesideDamaged);
+        for (int step = 1; step <= steps; ++step) {
+            SCOPED_TRACE(fmt::format("killed after change {} of {}", step, steps));
+            const int status = saveOnceInChild(step);
+            ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
+                << "the save made fewer changes than counted";
+            std::vector<std::string> told(heard.savedAfresh, std::string(kSavedAfresh));
+            told.insert(told.end(), heard.otherNotices, "another notice");
+            const auto hear = [&told](const std::vector<std::string>& boxes) {
+                told.insert(told.end(), boxes.begin(), boxes.end());
+            };
+
+            hear(launchReadingBoxes());
+            EXPECT_EQ(player().getPassedMaxMission(), kLevelReached);
+            EXPECT_EQ(player().getGoldCoin(), kCoinsOwned);
+            player().addGoldCoin(1);
+            hear(readBoxes());
+            EXPECT_THAT(told, ElementsAre(kSavedAfresh)) << "the player is told once";
+            launchWhole(kCoinsOwned + 1);
+            EXPECT_THAT(namesIn(m_profiles), kFreshBesideDamaged);
+        }
     }
 }
 

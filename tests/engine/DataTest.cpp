@@ -250,10 +250,16 @@ TEST_F(PartlyReadableStoreTest, KeepsEveryValueThatStillReadsWhereTheVitalOneDoe
         {
             const auto opened = KeyValueStore::open(m_path, wrong.vitalKey);
             ASSERT_TRUE(opened);
-            EXPECT_EQ((*opened)->getNotice(), wrong.isKept ? kSavedAfresh
-                                                           : "Your saved game could not be read, so a new one begins. "
-                                                             "The old file is kept as leaves.db.unreadable.");
             EXPECT_EQ(keysIn(**opened), kept);
+            // What is kept is written afresh at the first flush; what is not was set aside as the store opened.
+            std::vector<std::string> told{(*opened)->getNotice()};
+            (*opened)->setNoticeHandler([&told](std::string_view notice) { told.emplace_back(notice); });
+            EXPECT_TRUE((*opened)->flush());
+            const std::vector<std::string> truth =
+                wrong.isKept ? std::vector<std::string>{"", std::string(kSavedAfresh)}
+                             : std::vector<std::string>{"Your saved game could not be read, so a new one begins. The "
+                                                        "old file is kept as leaves.db.unreadable."};
+            EXPECT_EQ(told, truth);
         }
         EXPECT_TRUE(bytesOf(m_path + ".unreadable") == m_damaged) << "the damaged file is kept as it was found";
         const auto reopened = KeyValueStore::open(m_path, wrong.vitalKey);
@@ -264,7 +270,7 @@ TEST_F(PartlyReadableStoreTest, KeepsEveryValueThatStillReadsWhereTheVitalOneDoe
 
 // Damage to the rest of a value too big for its leaf takes no other value with it, and a write into that file could
 // go through and leave it to be found damaged again at the next launch.
-TEST_F(PartlyReadableStoreTest, StaysInPlaceAndTakesNoChangeWhileNoFreshFileFits) {
+TEST_F(PartlyReadableStoreTest, TakesNoChangeIntoTheDamagedFileAndStaysWhileNoFreshFileFits) {
     Keys every;
     {
         const auto written = KeyValueStore::open(m_path);
@@ -275,19 +281,20 @@ TEST_F(PartlyReadableStoreTest, StaysInPlaceAndTakesNoChangeWhileNoFreshFileFits
     overwritePage(m_path, overflowPageOf(m_path));
     const std::string damagedBytes = bytesOf(m_path);
     {
-        const auto opened = [this] {
-            const FileSizeLimit full(0);
-            return KeyValueStore::open(m_path, kVital);
-        }();
+        const auto opened = KeyValueStore::open(m_path, kVital);
         ASSERT_TRUE(opened);
         KeyValueStore& damaged = **opened;
         EXPECT_EQ(damaged.getNotice(), "") << "nothing is saved afresh yet";
         EXPECT_EQ(keysIn(damaged), every);
         EXPECT_FALSE(damaged.has("large"));
-        EXPECT_TRUE(bytesOf(m_path) == damagedBytes) << "the damaged file keeps its place until a fresh one fits";
         std::vector<std::string> notices;
         damaged.setNoticeHandler([&notices](std::string_view notice) { notices.emplace_back(notice); });
         damaged.setInt("later", 1);
+        {
+            const FileSizeLimit full(0);
+            EXPECT_FALSE(damaged.flush());
+        }
+        EXPECT_TRUE(bytesOf(m_path) == damagedBytes) << "the damaged file keeps its place until a fresh one fits";
         EXPECT_TRUE(damaged.flush());
         EXPECT_THAT(notices, ElementsAre(kSavedAfresh));
     }
