@@ -25,6 +25,23 @@ inline std::string bytesOf(const std::string& path) {
     return std::string(std::istreambuf_iterator<char>(stream), {});
 }
 
+/// Writes the bytes over the file's own from that offset on.
+inline void overwriteAt(const std::string& path, std::streamoff offset, std::string_view bytes) {
+    std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
+    file.seekp(offset);
+    file.write(bytes.data(), std::streamsize(bytes.size()));
+    if (!file)
+        throw std::runtime_error(path + " cannot be written over");
+}
+
+/// A number as the header holds it: big end first, in so many bytes.
+inline std::string bigEndian(std::uint32_t number, int bytes) {
+    std::string stored;
+    for (int byte = bytes - 1; byte >= 0; --byte)
+        stored += char(number >> (8 * byte));
+    return stored;
+}
+
 inline int pageSizeOf(const std::string& path) {
     return SQLite::Database(path).execAndGet("PRAGMA page_size").getInt();
 }
@@ -32,10 +49,7 @@ inline int pageSizeOf(const std::string& path) {
 /// Overwrites one page, counted from 1, with bytes that make no page; the rest of the file reads.
 inline void overwritePage(const std::string& path, int page) {
     const int pageSize = pageSizeOf(path);
-    std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
-    file.seekp(std::streamoff(page - 1) * pageSize);
-    const std::string noPage(pageSize, '\xff');
-    file.write(noPage.data(), std::streamsize(noPage.size()));
+    overwriteAt(path, std::streamoff(page - 1) * pageSize, std::string(pageSize, '\xff'));
 }
 
 /// Overwrites the first page of a table or an index.
@@ -61,11 +75,7 @@ inline void truncateTo(const std::string& path, std::uintmax_t size) {
 inline void writePageSize(const std::string& path, int pageSize) {
     constexpr std::streamoff kPageSizeAt = 16;
     constexpr int kLargestPageSize = 65536; // which the header's two bytes, big end first, hold as 1
-    const int stored = pageSize == kLargestPageSize ? 1 : pageSize;
-    const char bytes[] = {char(stored >> 8), char(stored & 0xff)};
-    std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
-    file.seekp(kPageSizeAt);
-    file.write(bytes, sizeof bytes);
+    overwriteAt(path, kPageSizeAt, bigEndian(pageSize == kLargestPageSize ? 1 : pageSize, 2));
 }
 
 /// Every commit moves it on.
@@ -80,13 +90,9 @@ inline std::uint32_t changeCounterOf(const std::string& path) {
 /// Moves the change counter on, as a commit does, so that every connection that has the file open reads it again,
 /// damage and all, in place of the pages it keeps.
 inline void markChanged(const std::string& path) {
-    const std::uint32_t count = changeCounterOf(path) + 1;
-    const char bytes[] = {char(count >> 24), char(count >> 16), char(count >> 8), char(count)};
-    std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
-    for (const std::streamoff at : {kChangeCounter, kVersionValidFor}) {
-        file.seekp(at);
-        file.write(bytes, sizeof bytes);
-    }
+    const std::string count = bigEndian(changeCounterOf(path) + 1, 4);
+    for (const std::streamoff at : {kChangeCounter, kVersionValidFor})
+        overwriteAt(path, at, count);
 }
 
 /// The page, counted from 1, of the settings table's leaf that holds a key. The key is found as text, so the test

@@ -5,6 +5,7 @@
 #include "Classes/Player/Context.h"
 #include "playtest/game/Visitor.h"
 #include "tests/journeys/window/Program.h"
+#include "tests/support/DamagedFile.h"
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
@@ -12,7 +13,6 @@
 
 #include <csignal>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 
 using namespace engine;
@@ -88,14 +88,6 @@ Move chooseSwap(const rules::Grid& grid) {
                 if (judgeSwap(grid, cell, cell + side) == outcome)
                     return {cell, cell + side};
     throw Stuck("it is the player's turn, but there is no move");
-}
-
-/// Writes over part of a saved game's file, as damage or a newer build would.
-void overwrite(const std::string& file, std::streamoff offset, std::string_view bytes) {
-    std::fstream stream(file, std::ios::in | std::ios::out | std::ios::binary);
-    stream.seekp(offset);
-    stream.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    ASSERT_TRUE(stream.good()) << file;
 }
 
 struct Launch {
@@ -232,8 +224,8 @@ TEST_F(WindowTest, WhatCannotRunIsRefusedInOneLineAndABox) {
     const std::string damaged = readOnly.getPath() + "/profiles/damaged.db";
     std::filesystem::create_directory(readOnly.getPath() + "/profiles");
     std::filesystem::copy_file(newer, damaged);
-    overwrite(newer, kSchemaFormat, "\x05");
-    overwrite(damaged, 0, "not a database!!");
+    overwriteAt(newer, kSchemaFormat, "\x05");
+    overwriteAt(damaged, 0, "not a database!!");
     allowWriting(readOnly.getPath() + "/profiles", std::filesystem::perm_options::remove);
 
     Program first(command("--verbose"));
